@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/equation_balance.h"
 #include "engine/formula_analysis.h"
 #include "engine/half_equation.h"
 
@@ -25,5 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       redox::buildHalfEquation(redox::summariseEduct(educt), product);
   if (equation.waterEduct > 0 && equation.waterProduct > 0) std::abort();
   if (!std::isfinite(equation.electrons) || equation.hydronium < 0) std::abort();
+
+  redox::halfEquationBalances(educt, product, equation);
+  if (const auto atoms = redox::countAtoms(input)) {
+    for (const auto& [symbol, count] : *atoms) {
+      if (symbol.empty() || count < 1) std::abort();
+    }
+  }
   return 0;
 }

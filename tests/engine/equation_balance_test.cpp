@@ -1,0 +1,118 @@
+#include "engine/equation_balance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace redox {
+namespace {
+
+struct CountCase {
+  std::string formula;
+  AtomCounts expected;
+};
+
+TEST(AtomCounts, CountTheWholeFormulaText) {
+  const CountCase cases[] = {
+      {"KMnO4", {{"K", 1}, {"Mn", 1}, {"O", 4}}},
+      {"C12H22O11", {{"C", 12}, {"H", 22}, {"O", 11}}},
+      {"C10H8", {{"C", 10}, {"H", 8}}},
+      {"Fe(OH)3", {{"Fe", 1}, {"O", 3}, {"H", 3}}},
+      {"Ca(OH)2", {{"Ca", 1}, {"O", 2}, {"H", 2}}},
+      {"K4[Fe(CN)6]", {{"K", 4}, {"Fe", 1}, {"C", 6}, {"N", 6}}},
+      {"(NH4)2SO4", {{"N", 2}, {"H", 8}, {"S", 1}, {"O", 4}}},
+      {"CH3COOH", {{"C", 2}, {"H", 4}, {"O", 2}}},
+      {"SO4 ", {{"S", 1}, {"O", 4}}},
+      {"Cr2O7 ", {{"Cr", 2}, {"O", 7}}},
+      {"", {}},
+      {"()", {}},
+  };
+  for (const CountCase& c : cases) {
+    const auto counted = countAtoms(c.formula);
+    ASSERT_TRUE(counted.has_value()) << '"' << c.formula << '"';
+    EXPECT_EQ(*counted, c.expected) << '"' << c.formula << '"';
+  }
+}
+
+TEST(AtomCounts, RefuseWhatIsNoFormula) {
+  const std::string unreadable[] = {"2HCl",
+                                    "H2o",
+                                    "co2",
+                                    "Fe+3",
+                                    "Fe(OH",
+                                    "FeOH)3",
+                                    "K4[Fe(CN)6)",
+                                    "X0",
+                                    "O07",
+                                    "H2-O",
+                                    "CuSO4·5H2O",
+                                    "(2H)",
+                                    "H 2",
+                                    "H99999999999999999",
+                                    "(((H999999)999999)999999)"};
+  for (const std::string& formula : unreadable) {
+    EXPECT_FALSE(countAtoms(formula).has_value()) << '"' << formula << '"';
+  }
+}
+
+struct BalanceCase {
+  std::string educt;
+  std::string product;
+  bool balances;
+};
+
+void PrintTo(const BalanceCase& c, std::ostream* out) {
+  *out << '"' << c.educt << "\" -> \"" << c.product << '"';
+}
+
+class HalfEquationBalance : public testing::TestWithParam<BalanceCase> {};
+
+TEST_P(HalfEquationBalance, CountsBothSidesOfTheBuiltEquation) {
+  const BalanceCase& c = GetParam();
+  const FormulaAnalysis educt = analyseFormula(c.educt);
+  const FormulaAnalysis product = analyseFormula(c.product);
+  const HalfEquation equation = buildHalfEquation(summariseEduct(educt), product);
+  EXPECT_EQ(halfEquationBalances(educt, product, equation), c.balances);
+}
+
+// Worked by hand, e.g. Cr2O7 2- + 6 e- + 8 H3O+ -> Cr2O3 + 12 H2O: Cr 2 = 2,
+// O 7 + 8 = 3 + 12, H 24 = 24, charge -2 - 6 + 8 = 0.
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, HalfEquationBalance,
+    testing::Values(BalanceCase{"MnO4 -", "Mn2+", true}, BalanceCase{"Cr2O7 2-", "Cr3+", true},
+                    BalanceCase{"SO3 2-", "SO4 2-", true}, BalanceCase{"H2O2", "H2O", true},
+                    BalanceCase{"Cr2O7 2-", "CrO4 2-", true},
+                    BalanceCase{"Cr2O7 2-", "Cr2O3", true}, BalanceCase{"Fe2+", "Fe3+", true},
+                    BalanceCase{"Cl2", "ClO3 -", true},
+                    // the builder warns already: one Cl against two
+                    BalanceCase{"HCl", "Cl2", false},
+                    // counter-ions the builder does not count
+                    BalanceCase{"KMnO4", "Mn2+", false}, BalanceCase{"K2Cr2O7", "Cr3+", false},
+                    BalanceCase{"Cl2", "NaCl", false}, BalanceCase{"I2", "KIO3", false},
+                    // the element found inside another symbol
+                    BalanceCase{"CO3 2-", "Cl-", false},
+                    // a product the counter cannot read
+                    BalanceCase{"Fe2+", "Fe+3", false}));
+
+TEST(HalfEquationBalance, NonWholeCountsDoNotBalance) {
+  const FormulaAnalysis educt = analyseFormula("Fe2+");
+  const FormulaAnalysis product = analyseFormula("Fe3+");
+  HalfEquation equation = buildHalfEquation(summariseEduct(educt), product);
+  ASSERT_TRUE(halfEquationBalances(educt, product, equation));
+
+  HalfEquation halfElectron = equation;
+  halfElectron.electrons = 1.5;
+  EXPECT_FALSE(halfEquationBalances(educt, product, halfElectron));
+
+  HalfEquation thirdCoefficient = equation;
+  thirdCoefficient.coefficient = 1.0 / 3.0;
+  EXPECT_FALSE(halfEquationBalances(educt, product, thirdCoefficient));
+
+  // Fe3O4 reads with the oxidation number 8/3: one Fe against three
+  const FormulaAnalysis magnetite = analyseFormula("Fe3O4");
+  const HalfEquation fromIron = buildHalfEquation(summariseEduct(analyseFormula("Fe")), magnetite);
+  EXPECT_FALSE(halfEquationBalances(analyseFormula("Fe"), magnetite, fromIron));
+}
+
+}  // namespace
+}  // namespace redox
