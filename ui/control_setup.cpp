@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -29,6 +31,29 @@ QLabel* addLabel(QWidget& parent, const QString& name, const QString& text, cons
   return label;
 }
 
+QLabel* addLabel(QWidget& parent, const LabelLayout& layout) {
+  QLabel* label = addLabel(parent, layout.name, QString(), layout.place, layout.font);
+  if (layout.textColour.isValid()) setTextColour(*label, layout.textColour);
+  return label;
+}
+
+QPushButton* addButton(QWidget& parent, const QString& name, const QString& text,
+                       const TwipsRect& place, const QFont& font) {
+  auto* button = new QPushButton(text, &parent);
+  button->setFont(font);
+  placeControl(*button, name, place);
+  return button;
+}
+
+QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,
+                     const QFont& font, const QColor& background) {
+  auto* list = new QListWidget(&parent);
+  placeControl(*list, name, place);
+  list->setFont(font);
+  setBackgroundColour(*list, background);
+  return list;
+}
+
 QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& text) {
   QMenu* menu = bar.addMenu(text);
   menu->setObjectName(name);
@@ -51,6 +76,12 @@ void setBackgroundColour(QWidget& control, const QColor& colour) {
   QPalette palette = control.palette();
   palette.setColor(QPalette::Base, colour);
   control.setPalette(palette);
+}
+
+void setButtonColour(QPushButton& button, const QColor& colour) {
+  QPalette palette = button.palette();
+  palette.setColor(QPalette::Button, colour);
+  button.setPalette(palette);
 }
 
 }  // namespace redox

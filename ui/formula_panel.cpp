@@ -19,14 +19,8 @@ constexpr int kWideIndexShift = 620;
 
 const QString kCaptionText = QStringLiteral("Oxidationszahl von                  =");
 
-QLabel* addPanelLabel(QWidget& parent, const PanelLabelLayout& layout) {
-  QLabel* label = addLabel(parent, layout.name, QString(), layout.place, layout.font);
-  if (layout.textColour.isValid()) setTextColour(*label, layout.textColour);
-  return label;
-}
-
-QLabel* addOptionalPanelLabel(QWidget& parent, const std::optional<PanelLabelLayout>& layout) {
-  return layout ? addPanelLabel(parent, *layout) : nullptr;
+QLabel* addOptionalLabel(QWidget& parent, const std::optional<LabelLayout>& layout) {
+  return layout ? addLabel(parent, *layout) : nullptr;
 }
 
 void moveLeftEdge(QLabel& label, int leftTwips) { label.move(twipsToPixels(leftTwips), label.y()); }
@@ -46,19 +40,19 @@ QString signText(double value) {
 FormulaPanel::FormulaPanel(QWidget& parent, const FormulaPanelLayout& layout)
     : chargeSignLeft_(layout.chargeSignLeft) {
   for (std::size_t slot = 0; slot < symbols_.size(); ++slot) {
-    symbols_[slot] = addPanelLabel(parent, layout.symbols[slot]);
-    indices_[slot] = addPanelLabel(parent, layout.indices[slot]);
+    symbols_[slot] = addLabel(parent, layout.symbols[slot]);
+    indices_[slot] = addLabel(parent, layout.indices[slot]);
   }
-  charge_ = addPanelLabel(parent, layout.charge);
-  chargeSign_ = addPanelLabel(parent, layout.chargeSign);
-  caption_ = addOptionalPanelLabel(parent, layout.caption);
+  charge_ = addLabel(parent, layout.charge);
+  chargeSign_ = addLabel(parent, layout.chargeSign);
+  caption_ = addOptionalLabel(parent, layout.caption);
   if (caption_ != nullptr) {
     caption_->setText(kCaptionText);
     caption_->hide();
   }
-  element_ = addOptionalPanelLabel(parent, layout.element);
-  oxidationSign_ = addPanelLabel(parent, layout.oxidationSign);
-  oxidationNumber_ = addPanelLabel(parent, layout.oxidationNumber);
+  element_ = addOptionalLabel(parent, layout.element);
+  oxidationSign_ = addLabel(parent, layout.oxidationSign);
+  oxidationNumber_ = addLabel(parent, layout.oxidationNumber);
 }
 
 void FormulaPanel::clearCharge() {

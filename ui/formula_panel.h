@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QString>
 #include <array>
 #include <optional>
 
 #include "engine/formula_analysis.h"
+#include "ui/control_setup.h"
 #include "ui/twips.h"
 
 class QLabel;
@@ -14,26 +12,17 @@ class QWidget;
 
 namespace redox {
 
-// Where one label of a panel stands and how it looks; an invalid colour
-// keeps the window's text colour.
-struct PanelLabelLayout {
-  QString name;
-  TwipsRect place;
-  QFont font;
-  QColor textColour;
-};
-
 // Each window gives its panels their own places, fonts and colours. A window
 // without caption or element label leaves those empty.
 struct FormulaPanelLayout {
-  std::array<PanelLabelLayout, 3> symbols;
-  std::array<PanelLabelLayout, 3> indices;
-  PanelLabelLayout charge;
-  PanelLabelLayout chargeSign;
-  std::optional<PanelLabelLayout> caption;
-  std::optional<PanelLabelLayout> element;
-  PanelLabelLayout oxidationSign;
-  PanelLabelLayout oxidationNumber;
+  std::array<LabelLayout, 3> symbols;
+  std::array<LabelLayout, 3> indices;
+  LabelLayout charge;
+  LabelLayout chargeSign;
+  std::optional<LabelLayout> caption;
+  std::optional<LabelLayout> element;
+  LabelLayout oxidationSign;
+  LabelLayout oxidationNumber;
   int chargeSignLeft = 0;  // twips, while a charge is shown
 };
 

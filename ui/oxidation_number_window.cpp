@@ -13,6 +13,7 @@
 #include "engine/product_candidates.h"
 #include "ui/catalogue_messages.h"
 #include "ui/control_setup.h"
+#include "ui/panel_places.h"
 #include "ui/row_choice.h"
 #include "ui/ui_fonts.h"
 
@@ -22,60 +23,11 @@ namespace {
 // Groups kept when reading a formula; only the first three count.
 constexpr std::size_t kKeptGroups = 5;
 
-const QColor kResultRed(255, 0, 0);
 const QColor kEductListColour(255, 224, 192);
 const QColor kProductListColour(255, 128, 0);
 
 QFont windowFont() { return sansSerifFont(13.5); }
 QFont smallFont() { return sansSerifFont(8.25); }
-QFont symbolFont() { return monospaceFont(24, true); }
-QFont indexFont() { return monospaceFont(12, true); }
-
-QString indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-struct PanelPlaces {
-  int firstSymbol;  // number of the first symbol label, lblE(firstSymbol)
-  const char* indexName;
-  int firstIndex;
-  int panel;  // number of the charge and result labels
-  std::array<int, 3> symbolLefts;
-  int symbolTop;
-  std::array<int, 3> indexLefts;
-  std::array<int, 3> indexWidths;
-  int indexTop;
-  TwipsRect charge, chargeSign, caption, element, oxidationSign, oxidationNumber;
-  int chargeSignLeft;
-};
-
-FormulaPanelLayout panelLayout(const PanelPlaces& places) {
-  FormulaPanelLayout layout;
-  for (std::size_t slot = 0; slot < 3; ++slot) {
-    const int number = static_cast<int>(slot);
-    layout.symbols[slot] = {indexed("lblE", places.firstSymbol + number),
-                            {places.symbolLefts[slot], places.symbolTop, 615, 495},
-                            symbolFont(),
-                            {}};
-    layout.indices[slot] = {
-        indexed(places.indexName, places.firstIndex + number),
-        {places.indexLefts[slot], places.indexTop, places.indexWidths[slot], 255},
-        indexFont(),
-        {}};
-  }
-  layout.charge = {indexed("lblL", places.panel), places.charge, windowFont(), {}};
-  layout.chargeSign = {indexed("lblVzL", places.panel), places.chargeSign, windowFont(), {}};
-  layout.caption =
-      PanelLabelLayout{indexed("Label2", places.panel), places.caption, windowFont(), {}};
-  layout.element = PanelLabelLayout{
-      indexed("lblGesE", places.panel), places.element, sansSerifFont(18, true), {}};
-  layout.oxidationSign = {indexed("lblVzOxZ", places.panel), places.oxidationSign, windowFont(),
-                          kResultRed};
-  layout.oxidationNumber = {indexed("lblOxZ", places.panel), places.oxidationNumber,
-                            sansSerifFont(18), kResultRed};
-  layout.chargeSignLeft = places.chargeSignLeft;
-  return layout;
-}
 
 FormulaPanelLayout eductPanelLayout() {
   return panelLayout({.firstSymbol = 0,
@@ -89,11 +41,13 @@ FormulaPanelLayout eductPanelLayout() {
                       .indexTop = 1440,
                       .charge = {3240, 840, 495, 375},
                       .chargeSign = {3840, 840, 375, 375},
-                      .caption = {360, 2040, 4095, 375},
-                      .element = {3120, 1965, 735, 495},
+                      .caption = TwipsRect{360, 2040, 4095, 375},
+                      .element = TwipsRect{3120, 1965, 735, 495},
                       .oxidationSign = {4560, 2040, 375, 375},
                       .oxidationNumber = {5040, 1980, 735, 495},
-                      .chargeSignLeft = 2400});
+                      .chargeSignLeft = 2400,
+                      .chargePointSize = 13.5,
+                      .oxidationNumberPointSize = 18});
 }
 
 FormulaPanelLayout productPanelLayout() {
@@ -108,26 +62,19 @@ FormulaPanelLayout productPanelLayout() {
                       .indexTop = 3960,
                       .charge = {3120, 3360, 495, 375},
                       .chargeSign = {3960, 3360, 375, 375},
-                      .caption = {240, 4560, 4095, 375},
-                      .element = {3000, 4485, 735, 495},
+                      .caption = TwipsRect{240, 4560, 4095, 375},
+                      .element = TwipsRect{3000, 4485, 735, 495},
                       .oxidationSign = {4440, 4560, 375, 375},
                       .oxidationNumber = {4920, 4500, 735, 495},
-                      .chargeSignLeft = 2600});
+                      .chargeSignLeft = 2600,
+                      .chargePointSize = 13.5,
+                      .oxidationNumberPointSize = 18});
 }
 
 QWidget* makeClientArea() {
   auto* client = new QWidget;
   client->setFont(windowFont());
   return client;
-}
-
-QListWidget* addList(QWidget& client, const QString& name, const TwipsRect& place,
-                     const QColor& background) {
-  auto* list = new QListWidget(&client);
-  placeControl(*list, name, place);
-  list->setFont(smallFont());
-  setBackgroundColour(*list, background);
-  return list;
 }
 
 }  // namespace
@@ -164,10 +111,12 @@ void Redox::addControls(QWidget& client) {
 
   addLabel(client, QStringLiteral("lblEdukt"), QStringLiteral("  Edukt"), {9480, 360, 1095, 375},
            windowFont());
-  list1_ = addList(client, QStringLiteral("List1"), {9120, 840, 2415, 3765}, kEductListColour);
+  list1_ = addList(client, QStringLiteral("List1"), {9120, 840, 2415, 3765}, smallFont(),
+                   kEductListColour);
   addLabel(client, QStringLiteral("lblProdukt"), QStringLiteral("  Produkt"),
            {9480, 4920, 1575, 495}, sansSerifFont(18));
-  list2_ = addList(client, QStringLiteral("List2"), {9120, 5520, 2415, 2010}, kProductListColour);
+  list2_ = addList(client, QStringLiteral("List2"), {9120, 5520, 2415, 2010}, smallFont(),
+                   kProductListColour);
 }
 
 void Redox::addMenus() {

@@ -34,14 +34,6 @@ std::filesystem::path filePath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QPushButton* addButton(QWidget& client, const QString& name, const QString& text,
-                       const TwipsRect& place, const QFont& font) {
-  auto* button = new QPushButton(text, &client);
-  button->setFont(font);
-  placeControl(*button, name, place);
-  return button;
-}
-
 }  // namespace
 
 RedoxT::RedoxT(QWidget* parent)
