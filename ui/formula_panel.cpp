@@ -60,6 +60,15 @@ void FormulaPanel::clearCharge() {
   chargeSign_->clear();
 }
 
+void FormulaPanel::clearAll() {
+  for (std::size_t slot = 0; slot < symbols_.size(); ++slot) {
+    symbols_[slot]->clear();
+    indices_[slot]->clear();
+  }
+  clearCharge();
+  clearResult();
+}
+
 void FormulaPanel::showAnalysis(const FormulaAnalysis& analysis) {
   showGroups(analysis);
   showCharge(analysis.charge);

@@ -36,6 +36,9 @@ class FormulaPanel {
   // Called at the start of every analysis, also when there is nothing to analyse.
   void clearCharge();
 
+  // Empties every text; the places the panel has set stay.
+  void clearAll();
+
   // A formula without a reported element is drawn with its charge, and its
   // result line is emptied so that no earlier result stands beside it.
   void showAnalysis(const FormulaAnalysis& analysis);

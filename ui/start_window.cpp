@@ -17,6 +17,7 @@
 #include "catalogue/windows1252.h"
 #include "ui/catalogue_messages.h"
 #include "ui/control_setup.h"
+#include "ui/half_equation_window.h"
 #include "ui/oxidation_number_window.h"
 #include "ui/picture.h"
 #include "ui/placeholder_window.h"
@@ -98,10 +99,8 @@ void RedoxT::addControls(QWidget& client) {
       addButton(client, QStringLiteral("cmdUebungG"), QStringLiteral(" Redox-Gleichung"),
                 {4440, 5520, 2895, 615}, sansSerifFont(13.5));
   connect(halfEquation, &QPushButton::clicked, this, [this] {
-    showWorkingWindow(halfEquationWindow_, [] {
-      return makePlaceholderWindow(QStringLiteral("frmGleichung"),
-                                   QStringLiteral("Redox - Teilgleichung"), {165, 735, 8205, 6750});
-    });
+    showWorkingWindow(halfEquationWindow_,
+                      [this] { return std::make_unique<frmGleichung>(catalogue_, seams_.boxes); });
   });
 
   QPushButton* oxidationNumber =

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ui/modal_boxes.h"
@@ -12,6 +13,7 @@ class ScriptedBoxes final : public redox::ModalBoxes {
  public:
   redox::BoxAnswer showMessage(const redox::MessageBoxRequest& request) override {
     messages.push_back(request);
+    if (whileShown) whileShown(request);
     return redox::BoxAnswer::Ok;
   }
 
@@ -24,6 +26,8 @@ class ScriptedBoxes final : public redox::ModalBoxes {
     return text;
   }
 
+  // Runs while a message box stands, to see the window behind it.
+  std::function<void(const redox::MessageBoxRequest&)> whileShown;
   std::deque<QString> typedTexts;
   std::vector<redox::MessageBoxRequest> messages;
   std::vector<redox::InputBoxRequest> inputs;

@@ -254,6 +254,9 @@ void StartWindowTest::endeQuitsTheEventLoop_data() {
   QTest::newRow("Redox") << "Redox"
                          << "cmdRZ"
                          << "menEnde";
+  QTest::newRow("frmGleichung") << "frmGleichung"
+                                << "cmdUebungG"
+                                << "menEndeG";
 }
 
 // Windows closed by themselves would end the loop too, so only the

@@ -1,0 +1,707 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "control_place.h"
+#include "start_window_fixture.h"
+#include "ui/start_window.h"
+#include "ui/straight_line.h"
+#include "window_lookup.h"
+
+namespace {
+
+const QStringList kCatalogue = {"Permanganat-Ion#MnO4 -",
+                                "Mangan(II)-Ion#Mn2+",
+                                "Kaliumpermanganat#KMnO4",
+                                "Dichromat-Ion#Cr2O7 2-",
+                                "Chrom(III)-Ion#Cr3+",
+                                "Chromat-Ion#CrO4 2-",
+                                "Chrom(III)-oxid#Cr2O3",
+                                "Kaliumdichromat#K2Cr2O7",
+                                "Sulfit-Ion#SO3 2-",
+                                "Sulfat-Ion#SO4 2-",
+                                "Schwefel#S",
+                                "Wasserstoffperoxid#H2O2",
+                                "Wasser#H2O",
+                                "Sauerstoff#O2",
+                                "Chlorwasserstoff#HCl",
+                                "Chlor#Cl2",
+                                "Chlorid-Ion#Cl-",
+                                "Eisen#Fe",
+                                "Eisen(II)-Ion#Fe2+",
+                                "Eisen(III)-Ion#Fe3+",
+                                "Natrium-Ion#Na+",
+                                "Natriumchlorid#NaCl",
+                                "Silber#Ag",
+                                "Silber-Ion#Ag+",
+                                "leer#"};
+
+const QString kWarningText = QStringLiteral(" => fehlerhafte Gleichung !");
+const QString kWarningTitle =
+    QStringLiteral("Die Gleichung kann das Programm in dieser Form nicht richtig aufstellen!");
+
+const QStringList kHelpLines = {
+    "Wählen Sie ein Edukt aus, dann ein Produkt im unteren Fenster. ",
+    "Das Programm stellt dann die dazugehörige Redox-Teilgleichung auf.",
+    "Weitere Edukte (Formeln) können Sie im Hauptfenster unter Datei ",
+    "eingeben und speichern.",
+    "Übergänge von 2 HCl zu Cl2 usw., Reaktionen in alkalischer Lösung und ",
+    "Übungen zur Redoxgleichung sind in der dieser Version des Programms ",
+    "noch nicht möglich.",
+    "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!"};
+
+// The labels an equation writes, in the order the table columns give them.
+const char* const kEquationLabels[] = {"lblKoeffE", "lblRO",   "lblEe",   "lblPe",
+                                       "lblH3OE",   "lblH3OP", "lblH2OE", "lblH2OP"};
+const char* const kProductRowLabels[] = {"lblE(3)",     "lblE(4)",  "lblE(5)", "lblI(3)",
+                                         "lblI(4)",     "lblI(5)",  "lblL(1)", "lblVzL(1)",
+                                         "lblVzOxZ(1)", "lblOxZ(1)"};
+const char* const kEductRowLabels[] = {"lblE(0)",     "lblE(1)",     "lblE(2)", "lblIndex(0)",
+                                       "lblIndex(1)", "lblIndex(2)", "lblL(0)", "lblVzL(0)",
+                                       "lblVzOxZ(0)", "lblOxZ(0)"};
+
+QStringList rowsOf(const QListWidget& list) {
+  QStringList rows;
+  for (int row = 0; row < list.count(); ++row) rows << list.item(row)->text();
+  return rows;
+}
+
+QStringList namesOf(const QStringList& lines) {
+  QStringList names;
+  for (const QString& line : lines) names << line.section(QLatin1Char('#'), 0, 0);
+  return names;
+}
+
+}  // namespace
+
+class HalfEquationWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void windowOpensMaximisedWithItsCaption();
+  void controls_data();
+  void controls();
+  void labels_data();
+  void labels();
+  void arrowLines();
+  void menus();
+  void startsWithTheCompoundsAndNoEquation();
+
+  void workedBuilds_data();
+  void workedBuilds();
+  void warningStandsOverTheProductAndNotTheNewTerms();
+  void buildsReplaceEachOther();
+  void newEductKeepsTheProductRowAndCoefficient();
+  void newEquationThenAProduct();
+  void emptyFormulaStopsTheAnalysis();
+  void eductWithoutElementGetsNoProducts();
+  void productWithoutElementEmptiesTheEquation();
+  void productLists_data();
+  void productLists();
+
+  void helpTextComesAndGoes();
+  void mediumButtons();
+  void hauptfensterKeepsEverything();
+  void keyboardChoiceRunsEachRowOnce();
+
+ private:
+  void openWindow();
+  void chooseEduct(const QString& name);
+  void chooseProduct(const QString& formula);
+  void clickRow(QListWidget& list, int row);
+  QStringList texts(const auto& names) const;
+  QLabel& label(const char* name) const;
+  QListWidget& list(const char* name) const;
+
+  std::unique_ptr<StartWindowFixture> fixture_;
+  redox::RedoxT* start_ = nullptr;
+  QMainWindow* window_ = nullptr;
+};
+
+void HalfEquationWindowTest::init() { fixture_ = std::make_unique<StartWindowFixture>(kCatalogue); }
+
+void HalfEquationWindowTest::cleanup() {
+  start_ = nullptr;
+  window_ = nullptr;
+  fixture_.reset();
+}
+
+void HalfEquationWindowTest::openWindow() {
+  start_ = &fixture_->makeStartWindow();
+  start_->show();
+  start_->findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
+  window_ = qobject_cast<QMainWindow*>(topLevelWindow(QStringLiteral("frmGleichung")));
+  QVERIFY(window_ != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(window_));
+}
+
+void HalfEquationWindowTest::clickRow(QListWidget& list, int row) {
+  QVERIFY(row >= 0 && row < list.count());
+  list.scrollToItem(list.item(row));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(row)).center());
+}
+
+void HalfEquationWindowTest::chooseEduct(const QString& name) {
+  clickRow(list("List1"), namesOf(kCatalogue).indexOf(name));
+}
+
+void HalfEquationWindowTest::chooseProduct(const QString& formula) {
+  const QStringList products = rowsOf(list("List2"));
+  int row = -1;
+  for (int i = 0; i < products.size(); ++i) {
+    if (products[i].section(QLatin1Char('#'), 1) == formula) row = i;
+  }
+  clickRow(list("List2"), row);
+}
+
+QStringList HalfEquationWindowTest::texts(const auto& names) const {
+  QStringList shown;
+  for (const char* name : names) shown << label(name).text();
+  return shown;
+}
+
+QLabel& HalfEquationWindowTest::label(const char* name) const {
+  return *window_->findChild<QLabel*>(QLatin1String(name));
+}
+
+QListWidget& HalfEquationWindowTest::list(const char* name) const {
+  return *window_->findChild<QListWidget*>(QLatin1String(name));
+}
+
+void HalfEquationWindowTest::windowOpensMaximisedWithItsCaption() {
+  openWindow();
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Redox - Teilgleichung"));
+  QVERIFY(window_->isMaximized());
+  QCOMPARE(window_->normalGeometry(), pxRect(165, 735, 8205, 6750));
+}
+
+void HalfEquationWindowTest::controls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<qreal>("pointSize");
+  QTest::addColumn<bool>("visible");
+  QTest::addColumn<QColor>("colour");  // the button's, the list's background or the label's text
+
+  const QColor none;
+  QTest::newRow("cmdSauer") << "cmdSauer" << pxRect(4680, 0, 1095, 255) << "sauer" << 8.25 << true
+                            << QColor(255, 0, 0);
+  QTest::newRow("cmdAlkalisch1") << "cmdAlkalisch1" << pxRect(5760, 0, 1095, 255) << "alkalisch"
+                                 << 8.25 << true << QColor(224, 224, 224);
+  QTest::newRow("lblRO") << "lblRO" << pxRect(720, 360, 3015, 375) << "" << 13.5 << true
+                         << QColor(255, 0, 0);
+  QTest::newRow("FormelEin") << "FormelEin" << pxRect(120, 480, 1695, 375) << "" << 8.25 << false
+                             << none;
+  QTest::newRow("Label1")
+      << "Label1" << pxRect(2040, 600, 6495, 255)
+      << "Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der Liste auswählen !"
+      << 8.25 << false << none;
+  QTest::newRow("cmdFormel") << "cmdFormel" << pxRect(6960, 960, 1455, 255)
+                             << "Formel und Oxidationszahl anzeigen" << 8.25 << false << none;
+  QTest::newRow("lblEdukt") << "lblEdukt" << pxRect(9360, 240, 1455, 375) << "  Edukt" << 18.0
+                            << true << none;
+  QTest::newRow("List1") << "List1" << pxRect(9000, 720, 2415, 3765) << "" << 8.25 << true
+                         << QColor(255, 224, 192);
+  QTest::newRow("lblProdukt") << "lblProdukt" << pxRect(9240, 4800, 1575, 495) << "  Produkt"
+                              << 18.0 << true << none;
+  QTest::newRow("List2") << "List2" << pxRect(9000, 5280, 2415, 2010) << "" << 8.25 << true
+                         << QColor(255, 192, 128);
+  QTest::newRow("cmdNeu") << "cmdNeu" << pxRect(6720, 6840, 1695, 495) << "neue Gleichung" << 8.25
+                          << true << none;
+}
+
+void HalfEquationWindowTest::controls() {
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  QFETCH(QString, text);
+  QFETCH(qreal, pointSize);
+  QFETCH(bool, visible);
+  QFETCH(QColor, colour);
+
+  openWindow();
+  auto* control = window_->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget(), window_->centralWidget());
+  QVERIFY2(standsAt(*control, place), qPrintable(name));
+  QCOMPARE(control->property("text").toString(), text);
+  QCOMPARE(control->font().families().value(0), QStringLiteral("MS Sans Serif"));
+  QCOMPARE(control->font().pointSizeF(), pointSize);
+  QCOMPARE(control->isVisible(), visible);
+  if (!colour.isValid()) return;
+  if (qobject_cast<QPushButton*>(control) != nullptr) {
+    QCOMPARE(control->palette().color(QPalette::Button), colour);
+  } else if (qobject_cast<QListWidget*>(control) != nullptr) {
+    QCOMPARE(control->palette().color(QPalette::Base), colour);
+  } else {
+    QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+  }
+}
+
+// The two formula rows and the terms of the equation, all empty at start.
+void HalfEquationWindowTest::labels_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<qreal>("pointSize");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QColor>("colour");
+
+  const QString mono = QStringLiteral("Courier New");
+  const QString sans = QStringLiteral("MS Sans Serif");
+  const QColor black(0, 0, 0);
+  const QColor red(255, 0, 0);
+  const QColor orange(255, 128, 0);
+  const QColor purple(192, 0, 192);
+  const QColor blue(0, 0, 255);
+  struct Row {
+    const char* name;
+    QRect place;
+    QString family;
+    qreal size;
+    bool bold;
+    QColor colour;
+  };
+  const Row rows[] = {
+      {"lblE(0)", pxRect(240, 1800, 615, 495), mono, 24, true, black},
+      {"lblE(1)", pxRect(1200, 1800, 615, 495), mono, 24, true, black},
+      {"lblE(2)", pxRect(2160, 1800, 615, 495), mono, 24, true, black},
+      {"lblIndex(0)", pxRect(960, 2160, 135, 255), mono, 12, true, black},
+      {"lblIndex(1)", pxRect(1920, 2160, 255, 255), mono, 12, true, black},
+      {"lblIndex(2)", pxRect(2880, 2160, 255, 255), mono, 12, true, black},
+      {"lblL(0)", pxRect(3120, 1560, 495, 375), sans, 12, false, black},
+      {"lblVzL(0)", pxRect(3960, 1560, 375, 375), sans, 12, false, black},
+      {"lblVzOxZ(0)", pxRect(720, 1320, 255, 375), sans, 13.5, false, red},
+      {"lblOxZ(0)", pxRect(1080, 1320, 375, 375), sans, 13.5, false, red},
+      {"lblE(3)", pxRect(240, 4200, 615, 495), mono, 24, true, black},
+      {"lblE(4)", pxRect(1080, 4200, 615, 495), mono, 24, true, black},
+      {"lblE(5)", pxRect(2040, 4200, 615, 495), mono, 24, true, black},
+      {"lblI(3)", pxRect(840, 4560, 255, 255), mono, 12, true, black},
+      {"lblI(4)", pxRect(1800, 4560, 255, 255), mono, 12, true, black},
+      {"lblI(5)", pxRect(2760, 4560, 135, 255), mono, 12, true, black},
+      {"lblL(1)", pxRect(2880, 3960, 495, 375), sans, 12, false, black},
+      {"lblVzL(1)", pxRect(3720, 3960, 375, 375), sans, 12, false, black},
+      {"lblVzOxZ(1)", pxRect(720, 3720, 255, 375), sans, 13.5, false, red},
+      {"lblOxZ(1)", pxRect(1200, 3720, 375, 375), sans, 13.5, false, red},
+      {"lblKoeffE", pxRect(120, 4320, 375, 375), sans, 13.5, false, QColor(0, 192, 0)},
+      {"lblEe", pxRect(2760, 1920, 1095, 495), sans, 13.5, false, orange},
+      {"lblPe", pxRect(2760, 4320, 1095, 495), sans, 13.5, false, orange},
+      {"lblH3OE", pxRect(4080, 1920, 1815, 495), sans, 13.5, false, purple},
+      {"lblH3OP", pxRect(4200, 4320, 1575, 375), sans, 13.5, false, purple},
+      {"lblH2OE", pxRect(5880, 1920, 1575, 375), sans, 13.5, false, blue},
+      {"lblH2OP", pxRect(5880, 4200, 1455, 495), sans, 13.5, false, blue},
+  };
+  for (const Row& row : rows) {
+    QTest::newRow(row.name) << row.name << row.place << row.family << row.size << row.bold
+                            << row.colour;
+  }
+}
+
+void HalfEquationWindowTest::labels() {
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  QFETCH(QString, family);
+  QFETCH(qreal, pointSize);
+  QFETCH(bool, bold);
+  QFETCH(QColor, colour);
+
+  openWindow();
+  auto* shown = window_->findChild<QLabel*>(name);
+  QVERIFY(shown != nullptr);
+  QCOMPARE(shown->parentWidget(), window_->centralWidget());
+  QCOMPARE(shown->geometry(), place);
+  QCOMPARE(shown->text(), QString());
+  QCOMPARE(shown->font().families().value(0), family);
+  QCOMPARE(shown->font().pointSizeF(), pointSize);
+  QCOMPARE(shown->font().bold(), bold);
+  QCOMPARE(shown->palette().color(QPalette::WindowText), colour);
+}
+
+void HalfEquationWindowTest::arrowLines() {
+  openWindow();
+  struct Expected {
+    const char* name;
+    QLine line;
+  };
+  const Expected lines[] = {{"Line1", QLine(px(600), px(3120), px(7680), px(3120))},
+                            {"Line2", QLine(px(7680), px(3120), px(7200), px(2880))},
+                            {"Line3", QLine(px(7680), px(3120), px(7320), px(3360))}};
+  for (const Expected& expected : lines) {
+    auto* line = window_->findChild<redox::StraightLine*>(QLatin1String(expected.name));
+    QVERIFY2(line != nullptr, expected.name);
+    QCOMPARE(line->line(), expected.line);
+    QVERIFY(line->isVisible());
+    QVERIFY(line->geometry().contains(expected.line.p1()));
+    QVERIFY(line->geometry().contains(expected.line.p2()));
+  }
+}
+
+void HalfEquationWindowTest::menus() {
+  openWindow();
+  const QList<QAction*> bar = window_->menuBar()->actions();
+  QCOMPARE(bar.size(), 3);
+  const QStringList names = {"menHFG", "menHelp", "menEndeG"};
+  const QStringList captions = {"Hauptfenster", "Hilfe", "Ende"};
+  for (int i = 0; i < bar.size(); ++i) {
+    QCOMPARE(bar[i]->objectName(), names[i]);
+    QCOMPARE(bar[i]->text(), captions[i]);
+    QVERIFY(bar[i]->menu() == nullptr);
+  }
+}
+
+void HalfEquationWindowTest::startsWithTheCompoundsAndNoEquation() {
+  openWindow();
+  QCOMPARE(rowsOf(list("List1")), namesOf(kCatalogue));
+  QCOMPARE(list("List2").count(), 0);
+  QVERIFY(label("lblKoeffE").isVisible());
+  for (const QString& text : texts(kEquationLabels)) QCOMPARE(text, QString());
+}
+
+void HalfEquationWindowTest::workedBuilds_data() {
+  QTest::addColumn<QString>("educt");
+  QTest::addColumn<QString>("product");
+  QTest::addColumn<QStringList>("equation");    // kEquationLabels
+  QTest::addColumn<QStringList>("productRow");  // kProductRowLabels
+  QTest::addColumn<bool>("warning");
+
+  QTest::newRow("MnO4 - to Mn2+") << "Permanganat-Ion"
+                                  << "Mn2+" << QStringList{"", " Reduktion ",  " +  5 e- ",
+                                                           "", " +  8  H3O+ ", "",
+                                                           "", "+  12  H2O"}
+                                  << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"}
+                                  << false;
+  QTest::newRow("Cr2O7 2- to Cr3+")
+      << "Dichromat-Ion"
+      << "Cr3+"
+      << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  14  H3O+ ", "", "", "+  21  H2O"}
+      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << false;
+  QTest::newRow("SO3 2- to SO4 2-")
+      << "Sulfit-Ion"
+      << "SO4 2-"
+      << QStringList{"", " Oxidation", "", " +  2 e- ", "", " +  2  H3O+ ", "+  3  H2O", ""}
+      << QStringList{"S", "O", "", "", "4", "", "2", "-", "+", "6"} << false;
+  QTest::newRow("H2O2 to H2O") << "Wasserstoffperoxid"
+                               << "H2O" << QStringList{"2", " Reduktion ",  " +  2 e- ",
+                                                       "",  " +  2  H3O+ ", "",
+                                                       "",  "+  2  H2O"}
+                               << QStringList{"H", "O", "", "2", "", "", "", "", "-", "2"} << false;
+  QTest::newRow("Cr2O7 2- to CrO4 2-")
+      << "Dichromat-Ion"
+      << "CrO4 2-"
+      << QStringList{"2", " keine Redoxreaktion ", "", "", "", " +  2  H3O+ ", "+  3  H2O", ""}
+      << QStringList{"Cr", "O", "", "", "4", "", "2", "-", "+", "6"} << false;
+  QTest::newRow("HCl to Cl2") << "Chlorwasserstoff"
+                              << "Cl2" << QStringList{"", " Oxidation",   "",          " +  1 e- ",
+                                                      "", " +  1  H3O+ ", "+  1  H2O", ""}
+                              << QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"} << true;
+  // The product carries the educt's own index: it counts all its atoms.
+  QTest::newRow("Cr2O7 2- to Cr2O3")
+      << "Dichromat-Ion"
+      << "Cr2O3"
+      << QStringList{"", " Reduktion ", " +  6 e- ", "", " +  8  H3O+ ", "", "", "+  12  H2O"}
+      << QStringList{"Cr", "O", "", "2", "3", "", "", "", "+", "3"} << false;
+  // The potassium has nowhere to go: the equation is shown, with the warning.
+  QTest::newRow("KMnO4 to Mn2+") << "Kaliumpermanganat"
+                                 << "Mn2+" << QStringList{"", " Reduktion ",  " +  5 e- ",
+                                                          "", " +  7  H3O+ ", "",
+                                                          "", "+  11  H2O"}
+                                 << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"}
+                                 << true;
+  QTest::newRow("K2Cr2O7 to Cr3+")
+      << "Kaliumdichromat"
+      << "Cr3+"
+      << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  12  H3O+ ", "", "", "+  19  H2O"}
+      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << true;
+}
+
+void HalfEquationWindowTest::workedBuilds() {
+  QFETCH(QString, educt);
+  QFETCH(QString, product);
+  QFETCH(QStringList, equation);
+  QFETCH(QStringList, productRow);
+  QFETCH(bool, warning);
+
+  openWindow();
+  chooseEduct(educt);
+  chooseProduct(product);
+  QCOMPARE(texts(kEquationLabels), equation);
+  QCOMPARE(label("lblKoeffE").isVisible(), true);
+  QCOMPARE(texts(kProductRowLabels), productRow);
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{warning ? 1u : 0u});
+  if (!warning) return;
+  const redox::MessageBoxRequest& box = fixture_->boxes.messages.front();
+  QCOMPARE(box.text, kWarningText);
+  QCOMPARE(box.title, kWarningTitle);
+  QCOMPARE(box.icon, redox::BoxIcon::Critical);
+  QCOMPARE(box.buttons, redox::BoxButtons::Ok);
+}
+
+// Behind the warning the new product and its coefficient stand already; the
+// kind is still the last one and the terms of the new equation are missing.
+void HalfEquationWindowTest::warningStandsOverTheProductAndNotTheNewTerms() {
+  openWindow();
+  QStringList behindTheBox;
+  QStringList productBehindTheBox;
+  bool coefficientVisible = false;
+  fixture_->boxes.whileShown = [&](const redox::MessageBoxRequest&) {
+    behindTheBox = texts(kEquationLabels);
+    productBehindTheBox = texts(kProductRowLabels);
+    coefficientVisible = label("lblKoeffE").isVisible();
+  };
+
+  chooseEduct(QStringLiteral("Chlorwasserstoff"));
+  chooseProduct(QStringLiteral("Cl-"));
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" keine Redoxreaktion "));
+  QCOMPARE(label("lblH3OP").text(), QStringLiteral(" +  1  H3O+ "));
+  chooseProduct(QStringLiteral("Cl2"));
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QCOMPARE(behindTheBox, (QStringList{"", " keine Redoxreaktion ", "", "", "", "", "", ""}));
+  QCOMPARE(productBehindTheBox, (QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"}));
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
+
+  label("lblKoeffE").hide();
+  chooseEduct(QStringLiteral("Kaliumdichromat"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{2});
+  QCOMPARE(behindTheBox, (QStringList{"2", "", "", "", "", "", "", ""}));
+  QVERIFY(coefficientVisible);
+  QCOMPARE(productBehindTheBox.first(), QStringLiteral("Cr"));
+}
+
+void HalfEquationWindowTest::buildsReplaceEachOther() {
+  openWindow();
+  chooseEduct(QStringLiteral("Sulfit-Ion"));
+  chooseProduct(QStringLiteral("SO4 2-"));
+  const QStringList oxidation = texts(kEquationLabels);
+  chooseProduct(QStringLiteral("S"));
+  QCOMPARE(texts(kEquationLabels),
+           (QStringList{"", " Reduktion ", " +  4 e- ", "", " +  6  H3O+ ", "", "", "+  9  H2O"}));
+  QCOMPARE(texts(kProductRowLabels), (QStringList{"S", "", "", "", "", "", "", "", "", "0"}));
+  chooseProduct(QStringLiteral("SO4 2-"));
+  QCOMPARE(texts(kEquationLabels), oxidation);
+  chooseProduct(QStringLiteral("SO4 2-"));
+  QCOMPARE(texts(kEquationLabels), oxidation);
+
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  QCOMPARE(label("lblKoeffE").text(), QStringLiteral("2"));
+  chooseProduct(QStringLiteral("Cr2O3"));
+  QCOMPARE(label("lblKoeffE").text(), QString());
+  QVERIFY(fixture_->boxes.messages.empty());
+}
+
+void HalfEquationWindowTest::newEductKeepsTheProductRowAndCoefficient() {
+  openWindow();
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  const QStringList productRow = texts(kProductRowLabels);
+  chooseEduct(QStringLiteral("Permanganat-Ion"));
+  QCOMPARE(texts(kProductRowLabels), productRow);
+  QCOMPARE(texts(kEquationLabels), (QStringList{"2", "", "", "", "", "", "", ""}));
+  QCOMPARE(texts(kEductRowLabels), (QStringList{"Mn", "O", "", "", "4", "", "1", "-", "+", "7"}));
+  QCOMPARE(rowsOf(list("List2")), (QStringList{"Mangan(II)-Ion#Mn2+", "Kaliumpermanganat#KMnO4"}));
+  QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("FormelEin"))->text(),
+           QStringLiteral("MnO4 -"));
+}
+
+void HalfEquationWindowTest::newEquationThenAProduct() {
+  openWindow();
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  const QStringList products = rowsOf(list("List2"));
+  window_->findChild<QPushButton*>(QStringLiteral("cmdNeu"))->click();
+
+  for (const QString& text : texts(kEductRowLabels)) QCOMPARE(text, QString());
+  for (const QString& text : texts(kProductRowLabels)) QCOMPARE(text, QString());
+  QCOMPARE(texts(kEquationLabels), (QStringList{"2", " Reduktion ", "", "", "", "", "", ""}));
+  QVERIFY(!label("lblKoeffE").isVisible());
+  QCOMPARE(rowsOf(list("List2")), products);
+  QCOMPARE(list("List1").currentRow(), 3);
+  QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("FormelEin"))->text(),
+           QStringLiteral("Cr2O7 2-"));
+
+  chooseProduct(QStringLiteral("CrO4 2-"));
+  for (const QString& text : texts(kEductRowLabels)) QCOMPARE(text, QString());
+  QCOMPARE(texts(kEquationLabels), (QStringList{"2", " keine Redoxreaktion ", "", "", "",
+                                                " +  2  H3O+ ", "+  3  H2O", ""}));
+  QVERIFY(label("lblKoeffE").isVisible());
+  QCOMPARE(label("lblE(3)").text(), QStringLiteral("Cr"));
+}
+
+void HalfEquationWindowTest::emptyFormulaStopsTheAnalysis() {
+  openWindow();
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  chooseEduct(QStringLiteral("leer"));
+  QCOMPARE(list("List2").count(), 0);
+  QCOMPARE(texts(kEductRowLabels), (QStringList{"Cr", "O", "", "2", "7", "", "", "", "+", "6"}));
+  QCOMPARE(texts(kEquationLabels), (QStringList{"2", "", "", "", "", "", "", ""}));
+  QCOMPARE(label("lblE(3)").text(), QStringLiteral("Cr"));
+}
+
+void HalfEquationWindowTest::eductWithoutElementGetsNoProducts() {
+  openWindow();
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseEduct(QStringLiteral("Sauerstoff"));
+  QCOMPARE(list("List2").count(), 0);
+  QCOMPARE(texts(kEductRowLabels), (QStringList{"O", "", "", "2", "", "", "", "", "", ""}));
+}
+
+void HalfEquationWindowTest::productWithoutElementEmptiesTheEquation() {
+  openWindow();
+  chooseEduct(QStringLiteral("Wasserstoffperoxid"));
+  chooseProduct(QStringLiteral("H2O"));
+  QCOMPARE(label("lblKoeffE").text(), QStringLiteral("2"));
+  chooseProduct(QStringLiteral("O2"));
+  for (const QString& text : texts(kEquationLabels)) QCOMPARE(text, QString());
+  QCOMPARE(texts(kProductRowLabels), (QStringList{"O", "", "", "2", "", "", "", "", "", ""}));
+  QVERIFY(fixture_->boxes.messages.empty());
+}
+
+void HalfEquationWindowTest::productLists_data() {
+  QTest::addColumn<QString>("educt");
+  QTest::addColumn<QStringList>("products");
+
+  // A positive ion of the bare element is searched with its charge written
+  // out; Ag+ as Ag1+, which its own line does not contain. Na+ has no element
+  // to search for: sodium's number is fixed.
+  QTest::newRow("Fe3+") << "Eisen(III)-Ion" << QStringList{"Eisen#Fe", "Eisen(II)-Ion#Fe2+"};
+  QTest::newRow("Ag+") << "Silber-Ion" << QStringList{"Silber#Ag", "Silber-Ion#Ag+"};
+  QTest::newRow("Na+") << "Natrium-Ion" << QStringList{};
+  QTest::newRow("Cl-") << "Chlorid-Ion" << QStringList{};
+  QTest::newRow("Fe") << "Eisen" << QStringList{};
+  QTest::newRow("Cr2O7 2-") << "Dichromat-Ion"
+                            << QStringList{"Chrom(III)-Ion#Cr3+", "Chromat-Ion#CrO4 2-",
+                                           "Chrom(III)-oxid#Cr2O3", "Kaliumdichromat#K2Cr2O7"};
+}
+
+void HalfEquationWindowTest::productLists() {
+  QFETCH(QString, educt);
+  QFETCH(QStringList, products);
+
+  openWindow();
+  chooseEduct(educt);
+  QCOMPARE(rowsOf(list("List2")), products);
+}
+
+void HalfEquationWindowTest::helpTextComesAndGoes() {
+  openWindow();
+  auto* help = window_->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+  QVERIFY(help != nullptr);
+  QVERIFY(!help->isVisible());
+  QVERIFY(help->isReadOnly());
+  QCOMPARE(help->geometry(), pxRect(1920, 4560, 5295, 1695));
+  QCOMPARE(help->font().pointSizeF(), 8.25);
+  QCOMPARE(help->palette().color(QPalette::Base), QColor(255, 255, 128));
+  QCOMPARE(help->palette().color(QPalette::Text), QColor(0, 0, 0));
+  // The text box keeps each CR LF as one line break.
+  QCOMPARE(help->toPlainText(), kHelpLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+  QAction* hilfe = window_->findChild<QAction*>(QStringLiteral("menHelp"));
+  for (int time = 0; time < 2; ++time) {
+    hilfe->trigger();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->geometry(), pxRect(1920, 3000, 5295, 1695));
+    QCOMPARE(help->toPlainText(), kHelpLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+  }
+  // In front of the labels and the arrow it covers.
+  QCOMPARE(window_->centralWidget()->children().constLast(), help);
+  QVERIFY(help->geometry().intersects(
+      window_->findChild<redox::StraightLine*>(QStringLiteral("Line1"))->geometry()));
+
+  QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QVERIFY(!help->isVisible());
+  hilfe->trigger();
+  QVERIFY(help->isVisible());
+}
+
+// "sauer" shows the colours the buttons have anyway; "alkalisch" only answers
+// with its message, and the next equation is still for acidic solution.
+void HalfEquationWindowTest::mediumButtons() {
+  openWindow();
+  auto* sauer = window_->findChild<QPushButton*>(QStringLiteral("cmdSauer"));
+  auto* alkalisch = window_->findChild<QPushButton*>(QStringLiteral("cmdAlkalisch1"));
+  chooseEduct(QStringLiteral("Permanganat-Ion"));
+  chooseProduct(QStringLiteral("Mn2+"));
+  const QStringList equation = texts(kEquationLabels);
+
+  alkalisch->click();
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  const redox::MessageBoxRequest& box = fixture_->boxes.messages.front();
+  QCOMPARE(box.text, QStringLiteral("Funkton nicht ausführbar !"));
+  QCOMPARE(box.title, QStringLiteral("alkalisches Medium ist noch nicht programmiert!"));
+  QCOMPARE(box.icon, redox::BoxIcon::Critical);
+  QCOMPARE(box.buttons, redox::BoxButtons::Ok);
+  QCOMPARE(texts(kEquationLabels), equation);
+  QCOMPARE(alkalisch->palette().color(QPalette::Button), QColor(224, 224, 224));
+  QCOMPARE(sauer->palette().color(QPalette::Button), QColor(255, 0, 0));
+
+  chooseProduct(QStringLiteral("Mn2+"));
+  QCOMPARE(texts(kEquationLabels), equation);
+
+  sauer->click();
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QCOMPARE(alkalisch->palette().color(QPalette::Button), QColor(224, 224, 224));
+  QCOMPARE(sauer->palette().color(QPalette::Button), QColor(255, 0, 0));
+  QCOMPARE(texts(kEquationLabels), equation);
+}
+
+void HalfEquationWindowTest::hauptfensterKeepsEverything() {
+  openWindow();
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  const QStringList equation = texts(kEquationLabels);
+  const QStringList products = rowsOf(list("List2"));
+
+  window_->findChild<QAction*>(QStringLiteral("menHFG"))->trigger();
+  QVERIFY(!window_->isVisible());
+  QVERIFY(start_->isVisible());
+
+  fixture_->folder.writeLines(kCatalogue + QStringList{"Kupfer#Cu"});
+  start_->findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
+  QCOMPARE(topLevelWindow(QStringLiteral("frmGleichung")), window_);
+  QVERIFY(window_->isVisible());
+  QCOMPARE(rowsOf(list("List1")), namesOf(kCatalogue));
+  QCOMPARE(rowsOf(list("List2")), products);
+  QCOMPARE(texts(kEquationLabels), equation);
+  QCOMPARE(label("lblE(0)").text(), QStringLiteral("Cr"));
+
+  chooseProduct(QStringLiteral("CrO4 2-"));
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" keine Redoxreaktion "));
+}
+
+void HalfEquationWindowTest::keyboardChoiceRunsEachRowOnce() {
+  openWindow();
+  QSignalSpy analyses(window_->findChild<QPushButton*>(QStringLiteral("cmdFormel")),
+                      &QPushButton::clicked);
+  QListWidget& compounds = list("List1");
+  compounds.setFocus();
+  chooseEduct(QStringLiteral("Mangan(II)-Ion"));
+  QTest::keyClick(&compounds, Qt::Key_Down);
+  QCOMPARE(analyses.count(), 2);
+  QCOMPARE(rowsOf(list("List2")), (QStringList{"Permanganat-Ion#MnO4 -", "Mangan(II)-Ion#Mn2+"}));
+
+  // KMnO4 balances with neither: each choice warns once.
+  QListWidget& products = list("List2");
+  products.setFocus();
+  clickRow(products, 0);
+  QCOMPARE(label("lblH2OE").text(), QStringLiteral("+  1  H2O"));
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QTest::keyClick(&products, Qt::Key_Down);
+  QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{2});
+  QCOMPARE(analyses.count(), 2);
+}
+
+QTEST_MAIN(HalfEquationWindowTest)
+#include "half_equation_window_test.moc"

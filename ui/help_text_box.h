@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace redox {
+
+// A read-only text box that tells when it is clicked, so that a window can
+// put a help text in front of its controls and take it away again.
+class HelpTextBox : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  HelpTextBox(QWidget& parent, const QString& text);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace redox
