@@ -37,6 +37,11 @@ QLabel* addLabel(QWidget& parent, const LabelLayout& layout) {
   return label;
 }
 
+void showText(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+}
+
 QPushButton* addButton(QWidget& parent, const QString& name, const QString& text,
                        const TwipsRect& place, const QFont& font) {
   auto* button = new QPushButton(text, &parent);

@@ -42,6 +42,11 @@ QPushButton* addButton(QWidget& parent, const QString& name, const QString& text
 QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,
                      const QFont& font, const QColor& background);
 
+// Gives a label a new text. The substitute fonts run wider than the ones
+// the layout was drawn for, so a label too narrow for its text grows to the
+// right rather than cut it off; it keeps its left edge.
+void showText(QLabel& label, const QString& text);
+
 // A named menu on the menu bar, and a named command on a menu or on the bar
 // itself.
 QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& text);

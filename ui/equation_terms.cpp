@@ -6,8 +6,8 @@ namespace redox {
 namespace {
 
 void showOnSide(EquationSide side, const std::string& text, QLabel& educt, QLabel& product) {
-  if (side == EquationSide::Educt) educt.setText(QString::fromStdString(text));
-  if (side == EquationSide::Product) product.setText(QString::fromStdString(text));
+  if (side == EquationSide::Educt) showText(educt, QString::fromStdString(text));
+  if (side == EquationSide::Product) showText(product, QString::fromStdString(text));
 }
 
 }  // namespace
@@ -41,16 +41,16 @@ void EquationTerms::clearForNewProduct() {
 }
 
 void EquationTerms::showCoefficient(const std::string& text) {
-  coefficient_->setText(QString::fromStdString(text));
+  showText(*coefficient_, QString::fromStdString(text));
   if (!text.empty()) coefficient_->show();
 }
 
 void EquationTerms::showTerms(const HalfEquation& equation) {
-  kind_->setText(QString::fromStdString(equation.kindText));
+  showText(*kind_, QString::fromStdString(equation.kindText));
   showOnSide(equation.electronSide, equation.electronText, *eductElectrons_, *productElectrons_);
   showOnSide(equation.hydroniumSide, equation.hydroniumText, *eductHydronium_, *productHydronium_);
-  eductWater_->setText(QString::fromStdString(equation.waterEductText));
-  productWater_->setText(QString::fromStdString(equation.waterProductText));
+  showText(*eductWater_, QString::fromStdString(equation.waterEductText));
+  showText(*productWater_, QString::fromStdString(equation.waterProductText));
 }
 
 void EquationTerms::clearKind() { kind_->clear(); }

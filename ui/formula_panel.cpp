@@ -109,7 +109,7 @@ void FormulaPanel::showResult(const FormulaAnalysis& analysis) {
   if (caption_ != nullptr) caption_->show();
   if (element_ != nullptr) element_->setText(QString::fromStdString(analysis.element));
   oxidationSign_->setText(signText(analysis.oxidationNumber));
-  oxidationNumber_->setText(generalNumberText(std::abs(analysis.oxidationNumber)));
+  showText(*oxidationNumber_, generalNumberText(std::abs(analysis.oxidationNumber)));
 }
 
 void FormulaPanel::clearResult() {

@@ -192,6 +192,10 @@ void FormulaPanelTest::nonWholeNumberUsesTheLocale() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QCOMPARE(label(QStringLiteral("lblOxZ(0)"))->text(), number);
   QCOMPARE(label(QStringLiteral("lblVzOxZ(0)"))->text(), QStringLiteral("+"));
+  // Fifteen digits do not fit the place the layout gives the number.
+  QLabel* result = label(QStringLiteral("lblOxZ(0)"));
+  QCOMPARE(result->x(), px(5040));
+  QVERIFY(result->width() >= result->sizeHint().width());
 }
 
 void FormulaPanelTest::longSymbolIsDrawnWide() {

@@ -9,7 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QFile>
+#include <cmath>
+
 #include "control_place.h"
+#include "engine/equation_balance.h"
+#include "engine/formula_analysis.h"
 #include "start_window_fixture.h"
 #include "ui/start_window.h"
 #include "ui/straight_line.h"
@@ -79,6 +84,40 @@ QStringList namesOf(const QStringList& lines) {
   return names;
 }
 
+// The count a term writes, "+  14  H3O+" gives 14; 0 for an empty term.
+double termCount(const QString& term) {
+  const QStringList parts = term.simplified().split(QLatin1Char(' '));
+  return parts.size() >= 2 ? parts[1].toDouble() : 0.0;
+}
+
+// One side of an equation read back from the window, term by term.
+class ReadSide {
+ public:
+  void add(const QString& formulaText, double times) {
+    if (times == 0.0) return;
+    const redox::FormulaAnalysis read = redox::readFormula(formulaText.toStdString());
+    const auto atoms = redox::countAtoms(read.formula);
+    if (!atoms || std::trunc(times) != times) {
+      countable_ = false;
+      return;
+    }
+    for (const auto& [symbol, count] : *atoms) atoms_[symbol] += count * std::int64_t(times);
+    charge_ += read.charge * times;
+  }
+  void addElectrons(double count) {
+    if (std::trunc(count) != count) countable_ = false;
+    charge_ -= count;
+  }
+  bool balances(const ReadSide& other) const {
+    return countable_ && other.countable_ && atoms_ == other.atoms_ && charge_ == other.charge_;
+  }
+
+ private:
+  redox::AtomCounts atoms_;
+  double charge_ = 0;
+  bool countable_ = true;
+};
+
 }  // namespace
 
 class HalfEquationWindowTest : public QObject {
@@ -113,6 +152,7 @@ class HalfEquationWindowTest : public QObject {
   void mediumButtons();
   void hauptfensterKeepsEverything();
   void keyboardChoiceRunsEachRowOnce();
+  void everyShippedPairBalancesOrWarns();
 
  private:
   void openWindow();
@@ -122,6 +162,7 @@ class HalfEquationWindowTest : public QObject {
   QStringList texts(const auto& names) const;
   QLabel& label(const char* name) const;
   QListWidget& list(const char* name) const;
+  bool shownEquationBalances(const QString& eductFormula, const QString& productFormula) const;
 
   std::unique_ptr<StartWindowFixture> fixture_;
   redox::RedoxT* start_ = nullptr;
@@ -701,6 +742,61 @@ void HalfEquationWindowTest::keyboardChoiceRunsEachRowOnce() {
   QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{2});
   QCOMPARE(analyses.count(), 2);
+}
+
+// The equation as the pupil reads it off the window, counted atom by atom.
+bool HalfEquationWindowTest::shownEquationBalances(const QString& eductFormula,
+                                                   const QString& productFormula) const {
+  ReadSide educt;
+  educt.add(eductFormula, 1);
+  educt.addElectrons(termCount(label("lblEe").text()));
+  educt.add(QStringLiteral("H3O+"), termCount(label("lblH3OE").text()));
+  educt.add(QStringLiteral("H2O"), termCount(label("lblH2OE").text()));
+  ReadSide product;
+  const QString coefficient = label("lblKoeffE").text();
+  product.add(productFormula, coefficient.isEmpty() ? 1.0 : coefficient.toDouble());
+  product.addElectrons(termCount(label("lblPe").text()));
+  product.add(QStringLiteral("H3O+"), termCount(label("lblH3OP").text()));
+  product.add(QStringLiteral("H2O"), termCount(label("lblH2OP").text()));
+  return educt.balances(product);
+}
+
+// Every pair the shipped catalogue offers: an equation that does not balance
+// never stands without the warning.
+void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
+  QFile shipped(QStringLiteral(REDOX_SHIPPED_CATALOGUE));
+  QVERIFY(shipped.open(QIODevice::ReadOnly));
+  fixture_->folder.writeBytes(shipped.readAll());
+  openWindow();
+  QListWidget& compounds = list("List1");
+  QListWidget& products = list("List2");
+  auto* formelEin = window_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));
+
+  int pairs = 0;
+  int warned = 0;
+  int balanced = 0;
+  QStringList unwarned;
+  QStringList cutOff;  // terms the substitute font would not fit into their labels
+  for (int educt = 0; educt < compounds.count(); ++educt) {
+    compounds.setCurrentRow(educt);
+    for (int product = 0; product < products.count(); ++product) {
+      const std::size_t boxesBefore = fixture_->boxes.messages.size();
+      products.setCurrentRow(product);
+      const QString productFormula = products.item(product)->text().section(QLatin1Char('#'), 1);
+      const bool warning = fixture_->boxes.messages.size() > boxesBefore;
+      const bool balances = shownEquationBalances(formelEin->text(), productFormula);
+      ++pairs;
+      warned += warning ? 1 : 0;
+      balanced += balances ? 1 : 0;
+      if (!warning && !balances) unwarned << formelEin->text() + " -> " + productFormula;
+      for (const char* name : kEquationLabels) {
+        if (label(name).sizeHint().width() > label(name).width()) cutOff << label(name).text();
+      }
+    }
+  }
+  qInfo("%d pairs: %d balance, %d warned", pairs, balanced, warned);
+  QCOMPARE(unwarned, QStringList());
+  QCOMPARE(cutOff, QStringList());
 }
 
 QTEST_MAIN(HalfEquationWindowTest)
