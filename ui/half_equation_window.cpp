@@ -197,6 +197,9 @@ void frmGleichung::addControls(QWidget& client) {
   placeControl(*text1_, QStringLiteral("Text1"), {1920, 4560, 5295, 1695});
   text1_->setFont(smallFont());
   setBackgroundColour(*text1_, kHelpColour);
+  // As the labels do: the substitute font needs more room than the layout
+  // gives, and a pupil must not have to scroll the help.
+  text1_->resize(text1_->size().expandedTo(text1_->sizeHint()));
   text1_->hide();
 
   cmdNeu_ = addButton(client, QStringLiteral("cmdNeu"), QStringLiteral("neue Gleichung"),

@@ -1,11 +1,35 @@
 #include "ui/help_text_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <algorithm>
+#include <cmath>
 
 namespace redox {
 
 HelpTextBox::HelpTextBox(QWidget& parent, const QString& text) : QPlainTextEdit(text, &parent) {
   setReadOnly(true);
+  // The box is made to hold its whole text: a line never breaks, and there
+  // is nothing to scroll to.
+  setLineWrapMode(NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize HelpTextBox::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+  int widest = 0;
+  qreal height = 0;
+  for (QTextBlock line = document()->begin(); line.isValid(); line = line.next()) {
+    widest = std::max(widest, metrics.horizontalAdvance(line.text()));
+    height += layout.blockBoundingRect(line).height();
+  }
+  const int margins =
+      2 * frameWidth() + static_cast<int>(std::ceil(2 * document()->documentMargin()));
+  return {widest + margins + cursorWidth(), static_cast<int>(std::ceil(height)) + margins};
 }
 
 void HelpTextBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QWidget>
 #include <QtGlobal>
@@ -15,8 +16,13 @@ inline QRect pxRect(int left, int top, int width, int height) {
 }
 
 // Whether a control stands at its place. A label with a fixed text may have
-// grown to the right so that the substitute font does not cut the text off.
+// grown to the right so that the substitute font does not cut the text off;
+// a help text box, to the right and down.
 inline bool standsAt(const QWidget& control, const QRect& place) {
+  if (qobject_cast<const QPlainTextEdit*>(&control) != nullptr) {
+    return control.geometry() ==
+           QRect(place.topLeft(), place.size().expandedTo(control.sizeHint()));
+  }
   const auto* label = qobject_cast<const QLabel*>(&control);
   if (label == nullptr || label->text().isEmpty()) return control.geometry() == place;
   const QRect geometry = control.geometry();

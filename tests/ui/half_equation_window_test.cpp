@@ -641,7 +641,9 @@ void HalfEquationWindowTest::helpTextComesAndGoes() {
   QVERIFY(help != nullptr);
   QVERIFY(!help->isVisible());
   QVERIFY(help->isReadOnly());
-  QCOMPARE(help->geometry(), pxRect(1920, 4560, 5295, 1695));
+  QVERIFY(standsAt(*help, pxRect(1920, 4560, 5295, 1695)));
+  QVERIFY(help->width() > help->fontMetrics().horizontalAdvance(kHelpLines[4]));
+  QVERIFY(help->height() > 8 * help->fontMetrics().height());
   QCOMPARE(help->font().pointSizeF(), 8.25);
   QCOMPARE(help->palette().color(QPalette::Base), QColor(255, 255, 128));
   QCOMPARE(help->palette().color(QPalette::Text), QColor(0, 0, 0));
@@ -652,7 +654,7 @@ void HalfEquationWindowTest::helpTextComesAndGoes() {
   for (int time = 0; time < 2; ++time) {
     hilfe->trigger();
     QVERIFY(help->isVisible());
-    QCOMPARE(help->geometry(), pxRect(1920, 3000, 5295, 1695));
+    QVERIFY(standsAt(*help, pxRect(1920, 3000, 5295, 1695)));
     QCOMPARE(help->toPlainText(), kHelpLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
   }
   // In front of the labels and the arrow it covers.
