@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,10 +13,12 @@
 #include <QFile>
 #include <cmath>
 
+#include "box_watch.h"
 #include "control_place.h"
 #include "engine/equation_balance.h"
 #include "engine/formula_analysis.h"
 #include "start_window_fixture.h"
+#include "ui/qt_modal_boxes.h"
 #include "ui/start_window.h"
 #include "ui/straight_line.h"
 #include "window_lookup.h"
@@ -152,6 +155,7 @@ class HalfEquationWindowTest : public QObject {
   void mediumButtons();
   void hauptfensterKeepsEverything();
   void keyboardChoiceRunsEachRowOnce();
+  void realBoxesShowTheirTexts();
   void everyShippedPairBalancesOrWarns();
 
  private:
@@ -744,6 +748,51 @@ void HalfEquationWindowTest::keyboardChoiceRunsEachRowOnce() {
   QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{2});
   QCOMPARE(analyses.count(), 2);
+}
+
+void HalfEquationWindowTest::realBoxesShowTheirTexts() {
+  redox::QtModalBoxes realBoxes;
+  redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
+                      fixture_->folder.cataloguePath());
+  start.show();
+  start.findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
+  window_ = qobject_cast<QMainWindow*>(topLevelWindow(QStringLiteral("frmGleichung")));
+  QVERIFY(QTest::qWaitForWindowExposed(window_));
+
+  struct Seen {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+  };
+  auto read = [](Seen& seen) {
+    return [&seen](QWidget& widget) {
+      auto& box = dynamic_cast<QMessageBox&>(widget);
+      seen = {box.text(), box.windowTitle(), box.icon(), {}};
+      for (QAbstractButton* button : box.buttons()) seen.buttons << box.standardButton(button);
+      box.button(QMessageBox::Ok)->click();
+    };
+  };
+
+  Seen alkaline;
+  BoxWatch alkalineWatch(read(alkaline));
+  window_->findChild<QPushButton*>(QStringLiteral("cmdAlkalisch1"))->click();
+  QVERIFY(alkalineWatch.seen());
+  QCOMPARE(alkaline.text, QStringLiteral("Funkton nicht ausführbar !"));
+  QCOMPARE(alkaline.title, QStringLiteral("alkalisches Medium ist noch nicht programmiert!"));
+  QCOMPARE(alkaline.icon, QMessageBox::Critical);
+  QCOMPARE(alkaline.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+
+  Seen warning;
+  BoxWatch warningWatch(read(warning));
+  chooseEduct(QStringLiteral("Chlorwasserstoff"));
+  chooseProduct(QStringLiteral("Cl2"));
+  QVERIFY(warningWatch.seen());
+  QCOMPARE(warning.text, kWarningText);
+  QCOMPARE(warning.title, kWarningTitle);
+  QCOMPARE(warning.icon, QMessageBox::Critical);
+  QCOMPARE(warning.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
 }
 
 // The equation as the pupil reads it off the window, counted atom by atom.

@@ -6,18 +6,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <functional>
 
+#include "box_watch.h"
 #include "ui/qt_modal_boxes.h"
 
 using redox::BoxAnswer;
 using redox::BoxButtons;
 using redox::BoxIcon;
 
-// The real boxes are modal, so the test reaches them from a timer while
-// they wait for an answer.
 class ModalBoxesTest : public QObject {
   Q_OBJECT
 
@@ -27,25 +24,7 @@ class ModalBoxesTest : public QObject {
   void inputBoxReturnsTheTypedText();
   void cancelledInputBoxReturnsNothing();
   void inputBoxStandsWhereItIsAsked();
-
- private:
-  void whenOpen(std::function<void(QWidget&)> act);
-  bool seen_ = false;
 };
-
-void ModalBoxesTest::whenOpen(std::function<void(QWidget&)> act) {
-  seen_ = false;
-  auto* poll = new QTimer(this);
-  connect(poll, &QTimer::timeout, this, [this, poll, act] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible()) return;
-    poll->deleteLater();
-    poll->stop();
-    seen_ = true;
-    act(*box);
-  });
-  poll->start(10);
-}
 
 void ModalBoxesTest::messageBox_data() {
   QTest::addColumn<BoxIcon>("icon");
@@ -73,7 +52,7 @@ void ModalBoxesTest::messageBox() {
   QString title;
   QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> shownButtons;
-  whenOpen([&](QWidget& widget) {
+  BoxWatch watch([&](QWidget& widget) {
     auto& box = dynamic_cast<QMessageBox&>(widget);
     text = box.text();
     title = box.windowTitle();
@@ -85,7 +64,7 @@ void ModalBoxesTest::messageBox() {
   redox::QtModalBoxes boxes;
   const BoxAnswer given = boxes.showMessage(
       {QStringLiteral(" Falsch "), QStringLiteral("noch ein Versuch"), icon, buttons});
-  QVERIFY(seen_);
+  QVERIFY(watch.seen());
   QCOMPARE(given, answer);
   QCOMPARE(text, QStringLiteral(" Falsch "));
   QCOMPARE(title, QStringLiteral("noch ein Versuch"));
@@ -100,7 +79,7 @@ void ModalBoxesTest::inputBoxReturnsTheTypedText() {
   QString prompt;
   QString title;
   QString shownText = QStringLiteral("not read");
-  whenOpen([&](QWidget& widget) {
+  BoxWatch watch([&](QWidget& widget) {
     auto& dialog = dynamic_cast<QInputDialog&>(widget);
     prompt = dialog.labelText();
     title = dialog.windowTitle();
@@ -113,7 +92,7 @@ void ModalBoxesTest::inputBoxReturnsTheTypedText() {
   redox::QtModalBoxes boxes;
   const QString typed = boxes.askText(
       {QStringLiteral("Chemikalien-Erweiterung"), QStringLiteral("Namen eingegeben"), {}});
-  QVERIFY(seen_);
+  QVERIFY(watch.seen());
   QCOMPARE(typed, QStringLiteral(" Kupfer "));
   QCOMPARE(prompt, QStringLiteral("Chemikalien-Erweiterung"));
   QCOMPARE(title, QStringLiteral("Namen eingegeben"));
@@ -121,7 +100,7 @@ void ModalBoxesTest::inputBoxReturnsTheTypedText() {
 }
 
 void ModalBoxesTest::cancelledInputBoxReturnsNothing() {
-  whenOpen([](QWidget& widget) {
+  BoxWatch watch([](QWidget& widget) {
     auto& dialog = dynamic_cast<QInputDialog&>(widget);
     QTest::keyClicks(dialog.findChild<QLineEdit*>(), QStringLiteral("Cu"));
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
@@ -131,18 +110,18 @@ void ModalBoxesTest::cancelledInputBoxReturnsNothing() {
       boxes.askText(
           {QStringLiteral("Chemikalien-Erweiterung"), QStringLiteral("Formel eingegeben"), {}}),
       QString());
-  QVERIFY(seen_);
+  QVERIFY(watch.seen());
 }
 
 void ModalBoxesTest::inputBoxStandsWhereItIsAsked() {
   QPoint frameCorner;
-  whenOpen([&](QWidget& widget) {
+  BoxWatch watch([&](QWidget& widget) {
     frameCorner = widget.frameGeometry().topLeft();
     dynamic_cast<QInputDialog&>(widget).reject();
   });
   redox::QtModalBoxes boxes;
   boxes.askText({QStringLiteral("Frage"), QStringLiteral("Titel"), QPoint(333, 333)});
-  QVERIFY(seen_);
+  QVERIFY(watch.seen());
   QCOMPARE(frameCorner, QPoint(333, 333));
 }
 
