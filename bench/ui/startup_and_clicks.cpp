@@ -1,5 +1,5 @@
-// Times the start of the program and the two list clicks of the
-// oxidation-number window. Usage: redox_ui_bench [runs]
+// Times the start of the program and the list clicks of the oxidation-number
+// and half-equation windows. Usage: redox_ui_bench [runs]
 //
 // Start-up is timed twice: inside one process (building and showing the
 // windows only) and as a whole process, from its launch until its windows
@@ -222,5 +222,19 @@ int main(int argc, char* argv[]) {
   std::printf("  List1, KMnO4 (%3d products): %8.3f ms\n", productCount, educt);
   std::printf("  List1, H2O2 (%3d products):  %8.3f ms\n", products->count(), oxygenEduct);
   std::printf("  List2:                       %8.3f ms\n", product);
+
+  start.findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
+  QCoreApplication::processEvents();
+  QWidget* halfEquation = topLevelWindow(QStringLiteral("frmGleichung"));
+  auto* educts = halfEquation->findChild<QListWidget*>(QStringLiteral("List1"));
+  auto* equationProducts = halfEquation->findChild<QListWidget*>(QStringLiteral("List2"));
+  const double dichromate = clickTime(*educts, 3, 0, clickRuns);
+  educts->setCurrentRow(3);
+  const int dichromateProducts = equationProducts->count();
+  const double equation = clickTime(*equationProducts, 0, dichromateProducts - 1, clickRuns);
+  std::printf("half-equation window (aim: under 1 ms each):\n");
+  std::printf("  List1, Cr2O7 2- (%3d products):            %8.3f ms\n", dichromateProducts,
+              dichromate);
+  std::printf("  List2, product, build, balance and display: %8.3f ms\n", equation);
   return 0;
 }

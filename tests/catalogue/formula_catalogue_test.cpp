@@ -26,8 +26,11 @@ TEST(FormulaCatalogue, SplitsEachLineAtItsFirstHash) {
 
 TEST(FormulaCatalogue, HoldsAtMostItsCapacityAndNoLinesWithoutHash) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 305; ++i)
-    lines.push_back(i == 2 ? "ohne Raute" : "N" + std::to_string(i) + "#Fe");
+  for (int i = 0; i < 305; ++i) {
+    // Appended rather than added up: GCC 12 warns falsely on "N" + std::string.
+    lines.push_back(i == 2 ? std::string("ohne Raute")
+                           : std::string("N").append(std::to_string(i)).append("#Fe"));
+  }
   const FormulaCatalogue catalogue = FormulaCatalogue::fromLines(lines);
   ASSERT_EQ(catalogue.count(), FormulaCatalogue::capacity);
   EXPECT_EQ(catalogue.entry(2).name, "N3");
