@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "list_rows.h"
 #include "start_window_fixture.h"
 #include "ui/start_window.h"
 #include "window_lookup.h"
@@ -12,12 +13,6 @@
 using redox::RedoxT;
 
 namespace {
-
-QStringList rowsOf(const QListWidget& list) {
-  QStringList rows;
-  for (int row = 0; row < list.count(); ++row) rows << list.item(row)->text();
-  return rows;
-}
 
 QByteArray fileOf(const QStringList& lines) {
   QByteArray bytes;

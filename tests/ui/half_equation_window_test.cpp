@@ -17,6 +17,8 @@
 #include "control_place.h"
 #include "engine/equation_balance.h"
 #include "engine/formula_analysis.h"
+#include "label_look.h"
+#include "list_rows.h"
 #include "start_window_fixture.h"
 #include "ui/qt_modal_boxes.h"
 #include "ui/start_window.h"
@@ -74,12 +76,6 @@ const char* const kProductRowLabels[] = {"lblE(3)",     "lblE(4)",  "lblE(5)", "
 const char* const kEductRowLabels[] = {"lblE(0)",     "lblE(1)",     "lblE(2)", "lblIndex(0)",
                                        "lblIndex(1)", "lblIndex(2)", "lblL(0)", "lblVzL(0)",
                                        "lblVzOxZ(0)", "lblOxZ(0)"};
-
-QStringList rowsOf(const QListWidget& list) {
-  QStringList rows;
-  for (int row = 0; row < list.count(); ++row) rows << list.item(row)->text();
-  return rows;
-}
 
 QStringList namesOf(const QStringList& lines) {
   QStringList names;
@@ -296,11 +292,7 @@ void HalfEquationWindowTest::controls() {
 // The two formula rows and the terms of the equation, all empty at start.
 void HalfEquationWindowTest::labels_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("place");
-  QTest::addColumn<QString>("family");
-  QTest::addColumn<qreal>("pointSize");
-  QTest::addColumn<bool>("bold");
-  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<LabelLook>("look");
 
   const QString mono = QStringLiteral("Courier New");
   const QString sans = QStringLiteral("MS Sans Serif");
@@ -311,65 +303,52 @@ void HalfEquationWindowTest::labels_data() {
   const QColor blue(0, 0, 255);
   struct Row {
     const char* name;
-    QRect place;
-    QString family;
-    qreal size;
-    bool bold;
-    QColor colour;
+    LabelLook look;
   };
   const Row rows[] = {
-      {"lblE(0)", pxRect(240, 1800, 615, 495), mono, 24, true, black},
-      {"lblE(1)", pxRect(1200, 1800, 615, 495), mono, 24, true, black},
-      {"lblE(2)", pxRect(2160, 1800, 615, 495), mono, 24, true, black},
-      {"lblIndex(0)", pxRect(960, 2160, 135, 255), mono, 12, true, black},
-      {"lblIndex(1)", pxRect(1920, 2160, 255, 255), mono, 12, true, black},
-      {"lblIndex(2)", pxRect(2880, 2160, 255, 255), mono, 12, true, black},
-      {"lblL(0)", pxRect(3120, 1560, 495, 375), sans, 12, false, black},
-      {"lblVzL(0)", pxRect(3960, 1560, 375, 375), sans, 12, false, black},
-      {"lblVzOxZ(0)", pxRect(720, 1320, 255, 375), sans, 13.5, false, red},
-      {"lblOxZ(0)", pxRect(1080, 1320, 375, 375), sans, 13.5, false, red},
-      {"lblE(3)", pxRect(240, 4200, 615, 495), mono, 24, true, black},
-      {"lblE(4)", pxRect(1080, 4200, 615, 495), mono, 24, true, black},
-      {"lblE(5)", pxRect(2040, 4200, 615, 495), mono, 24, true, black},
-      {"lblI(3)", pxRect(840, 4560, 255, 255), mono, 12, true, black},
-      {"lblI(4)", pxRect(1800, 4560, 255, 255), mono, 12, true, black},
-      {"lblI(5)", pxRect(2760, 4560, 135, 255), mono, 12, true, black},
-      {"lblL(1)", pxRect(2880, 3960, 495, 375), sans, 12, false, black},
-      {"lblVzL(1)", pxRect(3720, 3960, 375, 375), sans, 12, false, black},
-      {"lblVzOxZ(1)", pxRect(720, 3720, 255, 375), sans, 13.5, false, red},
-      {"lblOxZ(1)", pxRect(1200, 3720, 375, 375), sans, 13.5, false, red},
-      {"lblKoeffE", pxRect(120, 4320, 375, 375), sans, 13.5, false, QColor(0, 192, 0)},
-      {"lblEe", pxRect(2760, 1920, 1095, 495), sans, 13.5, false, orange},
-      {"lblPe", pxRect(2760, 4320, 1095, 495), sans, 13.5, false, orange},
-      {"lblH3OE", pxRect(4080, 1920, 1815, 495), sans, 13.5, false, purple},
-      {"lblH3OP", pxRect(4200, 4320, 1575, 375), sans, 13.5, false, purple},
-      {"lblH2OE", pxRect(5880, 1920, 1575, 375), sans, 13.5, false, blue},
-      {"lblH2OP", pxRect(5880, 4200, 1455, 495), sans, 13.5, false, blue},
+      {"lblE(0)", {pxRect(240, 1800, 615, 495), mono, 24, true, black}},
+      {"lblE(1)", {pxRect(1200, 1800, 615, 495), mono, 24, true, black}},
+      {"lblE(2)", {pxRect(2160, 1800, 615, 495), mono, 24, true, black}},
+      {"lblIndex(0)", {pxRect(960, 2160, 135, 255), mono, 12, true, black}},
+      {"lblIndex(1)", {pxRect(1920, 2160, 255, 255), mono, 12, true, black}},
+      {"lblIndex(2)", {pxRect(2880, 2160, 255, 255), mono, 12, true, black}},
+      {"lblL(0)", {pxRect(3120, 1560, 495, 375), sans, 12, false, black}},
+      {"lblVzL(0)", {pxRect(3960, 1560, 375, 375), sans, 12, false, black}},
+      {"lblVzOxZ(0)", {pxRect(720, 1320, 255, 375), sans, 13.5, false, red}},
+      {"lblOxZ(0)", {pxRect(1080, 1320, 375, 375), sans, 13.5, false, red}},
+      {"lblE(3)", {pxRect(240, 4200, 615, 495), mono, 24, true, black}},
+      {"lblE(4)", {pxRect(1080, 4200, 615, 495), mono, 24, true, black}},
+      {"lblE(5)", {pxRect(2040, 4200, 615, 495), mono, 24, true, black}},
+      {"lblI(3)", {pxRect(840, 4560, 255, 255), mono, 12, true, black}},
+      {"lblI(4)", {pxRect(1800, 4560, 255, 255), mono, 12, true, black}},
+      {"lblI(5)", {pxRect(2760, 4560, 135, 255), mono, 12, true, black}},
+      {"lblL(1)", {pxRect(2880, 3960, 495, 375), sans, 12, false, black}},
+      {"lblVzL(1)", {pxRect(3720, 3960, 375, 375), sans, 12, false, black}},
+      {"lblVzOxZ(1)", {pxRect(720, 3720, 255, 375), sans, 13.5, false, red}},
+      {"lblOxZ(1)", {pxRect(1200, 3720, 375, 375), sans, 13.5, false, red}},
+      {"lblKoeffE", {pxRect(120, 4320, 375, 375), sans, 13.5, false, QColor(0, 192, 0)}},
+      {"lblEe", {pxRect(2760, 1920, 1095, 495), sans, 13.5, false, orange}},
+      {"lblPe", {pxRect(2760, 4320, 1095, 495), sans, 13.5, false, orange}},
+      {"lblH3OE", {pxRect(4080, 1920, 1815, 495), sans, 13.5, false, purple}},
+      {"lblH3OP", {pxRect(4200, 4320, 1575, 375), sans, 13.5, false, purple}},
+      {"lblH2OE", {pxRect(5880, 1920, 1575, 375), sans, 13.5, false, blue}},
+      {"lblH2OP", {pxRect(5880, 4200, 1455, 495), sans, 13.5, false, blue}},
   };
   for (const Row& row : rows) {
-    QTest::newRow(row.name) << row.name << row.place << row.family << row.size << row.bold
-                            << row.colour;
+    QTest::newRow(row.name) << row.name << row.look;
   }
 }
 
 void HalfEquationWindowTest::labels() {
   QFETCH(QString, name);
-  QFETCH(QRect, place);
-  QFETCH(QString, family);
-  QFETCH(qreal, pointSize);
-  QFETCH(bool, bold);
-  QFETCH(QColor, colour);
+  QFETCH(LabelLook, look);
 
   openWindow();
   auto* shown = window_->findChild<QLabel*>(name);
   QVERIFY(shown != nullptr);
   QCOMPARE(shown->parentWidget(), window_->centralWidget());
-  QCOMPARE(shown->geometry(), place);
+  QCOMPARE(differencesFrom(*shown, look), QStringList());
   QCOMPARE(shown->text(), QString());
-  QCOMPARE(shown->font().families().value(0), family);
-  QCOMPARE(shown->font().pointSizeF(), pointSize);
-  QCOMPARE(shown->font().bold(), bold);
-  QCOMPARE(shown->palette().color(QPalette::WindowText), colour);
 }
 
 void HalfEquationWindowTest::arrowLines() {

@@ -9,17 +9,13 @@
 #include <QTest>
 
 #include "control_place.h"
+#include "label_look.h"
+#include "list_rows.h"
 #include "start_window_fixture.h"
 #include "ui/start_window.h"
 #include "window_lookup.h"
 
 namespace {
-
-QStringList rowsOf(const QListWidget& list) {
-  QStringList rows;
-  for (int row = 0; row < list.count(); ++row) rows << list.item(row)->text();
-  return rows;
-}
 
 const QStringList kCatalogue = {"Kaliumpermanganat#KMnO4",
                                 "Mangan(II)-Ion#Mn2+",
@@ -178,71 +174,55 @@ void OxidationNumberWindowTest::controls() {
 
 void OxidationNumberWindowTest::panelLabels_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("place");
-  QTest::addColumn<QString>("family");
-  QTest::addColumn<qreal>("pointSize");
-  QTest::addColumn<bool>("bold");
-  QTest::addColumn<bool>("red");
+  QTest::addColumn<LabelLook>("look");
 
   const QString mono = QStringLiteral("Courier New");
   const QString sans = QStringLiteral("MS Sans Serif");
+  const QColor black(0, 0, 0);
+  const QColor red(255, 0, 0);
   struct Row {
     const char* name;
-    QRect place;
-    QString family;
-    qreal size;
-    bool bold;
-    bool red;
+    LabelLook look;
   };
   const Row rows[] = {
-      {"lblE(0)", pxRect(360, 1080, 615, 495), mono, 24, true, false},
-      {"lblE(1)", pxRect(1320, 1080, 615, 495), mono, 24, true, false},
-      {"lblE(2)", pxRect(2280, 1080, 615, 495), mono, 24, true, false},
-      {"lblIndex(0)", pxRect(1080, 1440, 135, 255), mono, 12, true, false},
-      {"lblIndex(1)", pxRect(2040, 1440, 255, 255), mono, 12, true, false},
-      {"lblIndex(2)", pxRect(3000, 1440, 255, 255), mono, 12, true, false},
-      {"lblL(0)", pxRect(3240, 840, 495, 375), sans, 13.5, false, false},
-      {"lblVzL(0)", pxRect(3840, 840, 375, 375), sans, 13.5, false, false},
-      {"Label2(0)", pxRect(360, 2040, 4095, 375), sans, 13.5, false, false},
-      {"lblGesE(0)", pxRect(3120, 1965, 735, 495), sans, 18, true, false},
-      {"lblVzOxZ(0)", pxRect(4560, 2040, 375, 375), sans, 13.5, false, true},
-      {"lblOxZ(0)", pxRect(5040, 1980, 735, 495), sans, 18, false, true},
-      {"lblE(3)", pxRect(360, 3600, 615, 495), mono, 24, true, false},
-      {"lblE(4)", pxRect(1200, 3600, 615, 495), mono, 24, true, false},
-      {"lblE(5)", pxRect(2160, 3600, 615, 495), mono, 24, true, false},
-      {"lblI(3)", pxRect(960, 3960, 255, 255), mono, 12, true, false},
-      {"lblI(4)", pxRect(1920, 3960, 255, 255), mono, 12, true, false},
-      {"lblI(5)", pxRect(2880, 3960, 135, 255), mono, 12, true, false},
-      {"lblL(1)", pxRect(3120, 3360, 495, 375), sans, 13.5, false, false},
-      {"lblVzL(1)", pxRect(3960, 3360, 375, 375), sans, 13.5, false, false},
-      {"Label2(1)", pxRect(240, 4560, 4095, 375), sans, 13.5, false, false},
-      {"lblGesE(1)", pxRect(3000, 4485, 735, 495), sans, 18, true, false},
-      {"lblVzOxZ(1)", pxRect(4440, 4560, 375, 375), sans, 13.5, false, true},
-      {"lblOxZ(1)", pxRect(4920, 4500, 735, 495), sans, 18, false, true},
+      {"lblE(0)", {pxRect(360, 1080, 615, 495), mono, 24, true, black}},
+      {"lblE(1)", {pxRect(1320, 1080, 615, 495), mono, 24, true, black}},
+      {"lblE(2)", {pxRect(2280, 1080, 615, 495), mono, 24, true, black}},
+      {"lblIndex(0)", {pxRect(1080, 1440, 135, 255), mono, 12, true, black}},
+      {"lblIndex(1)", {pxRect(2040, 1440, 255, 255), mono, 12, true, black}},
+      {"lblIndex(2)", {pxRect(3000, 1440, 255, 255), mono, 12, true, black}},
+      {"lblL(0)", {pxRect(3240, 840, 495, 375), sans, 13.5, false, black}},
+      {"lblVzL(0)", {pxRect(3840, 840, 375, 375), sans, 13.5, false, black}},
+      {"Label2(0)", {pxRect(360, 2040, 4095, 375), sans, 13.5, false, black}},
+      {"lblGesE(0)", {pxRect(3120, 1965, 735, 495), sans, 18, true, black}},
+      {"lblVzOxZ(0)", {pxRect(4560, 2040, 375, 375), sans, 13.5, false, red}},
+      {"lblOxZ(0)", {pxRect(5040, 1980, 735, 495), sans, 18, false, red}},
+      {"lblE(3)", {pxRect(360, 3600, 615, 495), mono, 24, true, black}},
+      {"lblE(4)", {pxRect(1200, 3600, 615, 495), mono, 24, true, black}},
+      {"lblE(5)", {pxRect(2160, 3600, 615, 495), mono, 24, true, black}},
+      {"lblI(3)", {pxRect(960, 3960, 255, 255), mono, 12, true, black}},
+      {"lblI(4)", {pxRect(1920, 3960, 255, 255), mono, 12, true, black}},
+      {"lblI(5)", {pxRect(2880, 3960, 135, 255), mono, 12, true, black}},
+      {"lblL(1)", {pxRect(3120, 3360, 495, 375), sans, 13.5, false, black}},
+      {"lblVzL(1)", {pxRect(3960, 3360, 375, 375), sans, 13.5, false, black}},
+      {"Label2(1)", {pxRect(240, 4560, 4095, 375), sans, 13.5, false, black}},
+      {"lblGesE(1)", {pxRect(3000, 4485, 735, 495), sans, 18, true, black}},
+      {"lblVzOxZ(1)", {pxRect(4440, 4560, 375, 375), sans, 13.5, false, red}},
+      {"lblOxZ(1)", {pxRect(4920, 4500, 735, 495), sans, 18, false, red}},
   };
   for (const Row& row : rows) {
-    QTest::newRow(row.name) << row.name << row.place << row.family << row.size << row.bold
-                            << row.red;
+    QTest::newRow(row.name) << row.name << row.look;
   }
 }
 
 void OxidationNumberWindowTest::panelLabels() {
   QFETCH(QString, name);
-  QFETCH(QRect, place);
-  QFETCH(QString, family);
-  QFETCH(qreal, pointSize);
-  QFETCH(bool, bold);
-  QFETCH(bool, red);
+  QFETCH(LabelLook, look);
 
   openWindow();
   auto* panelLabel = redox_->findChild<QLabel*>(name);
   QVERIFY(panelLabel != nullptr);
-  QCOMPARE(panelLabel->geometry(), place);
-  QCOMPARE(panelLabel->font().families().value(0), family);
-  QCOMPARE(panelLabel->font().pointSizeF(), pointSize);
-  QCOMPARE(panelLabel->font().bold(), bold);
-  const QColor text = panelLabel->palette().color(QPalette::WindowText);
-  QCOMPARE(text == QColor(255, 0, 0), red);
+  QCOMPARE(differencesFrom(*panelLabel, look), QStringList());
   QCOMPARE(panelLabel->isVisible(), !name.startsWith(QStringLiteral("Label2")));
 }
 
