@@ -14,10 +14,10 @@
 #include <cmath>
 
 #include "box_watch.h"
+#include "control_look.h"
 #include "control_place.h"
 #include "engine/equation_balance.h"
 #include "engine/formula_analysis.h"
-#include "label_look.h"
 #include "list_rows.h"
 #include "start_window_fixture.h"
 #include "ui/qt_modal_boxes.h"
@@ -229,64 +229,44 @@ void HalfEquationWindowTest::windowOpensMaximisedWithItsCaption() {
 
 void HalfEquationWindowTest::controls_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("place");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<qreal>("pointSize");
-  QTest::addColumn<bool>("visible");
-  QTest::addColumn<QColor>("colour");  // the button's, the list's background or the label's text
+  QTest::addColumn<ControlLook>("look");
 
   const QColor none;
-  QTest::newRow("cmdSauer") << "cmdSauer" << pxRect(4680, 0, 1095, 255) << "sauer" << 8.25 << true
-                            << QColor(255, 0, 0);
-  QTest::newRow("cmdAlkalisch1") << "cmdAlkalisch1" << pxRect(5760, 0, 1095, 255) << "alkalisch"
-                                 << 8.25 << true << QColor(224, 224, 224);
-  QTest::newRow("lblRO") << "lblRO" << pxRect(720, 360, 3015, 375) << "" << 13.5 << true
-                         << QColor(255, 0, 0);
-  QTest::newRow("FormelEin") << "FormelEin" << pxRect(120, 480, 1695, 375) << "" << 8.25 << false
-                             << none;
-  QTest::newRow("Label1")
-      << "Label1" << pxRect(2040, 600, 6495, 255)
-      << "Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der Liste auswählen !"
-      << 8.25 << false << none;
-  QTest::newRow("cmdFormel") << "cmdFormel" << pxRect(6960, 960, 1455, 255)
-                             << "Formel und Oxidationszahl anzeigen" << 8.25 << false << none;
-  QTest::newRow("lblEdukt") << "lblEdukt" << pxRect(9360, 240, 1455, 375) << "  Edukt" << 18.0
-                            << true << none;
-  QTest::newRow("List1") << "List1" << pxRect(9000, 720, 2415, 3765) << "" << 8.25 << true
-                         << QColor(255, 224, 192);
-  QTest::newRow("lblProdukt") << "lblProdukt" << pxRect(9240, 4800, 1575, 495) << "  Produkt"
-                              << 18.0 << true << none;
-  QTest::newRow("List2") << "List2" << pxRect(9000, 5280, 2415, 2010) << "" << 8.25 << true
-                         << QColor(255, 192, 128);
-  QTest::newRow("cmdNeu") << "cmdNeu" << pxRect(6720, 6840, 1695, 495) << "neue Gleichung" << 8.25
-                          << true << none;
+  struct Row {
+    const char* name;
+    ControlLook look;
+  };
+  const Row rows[] = {
+      {"cmdSauer", {pxRect(4680, 0, 1095, 255), "sauer", 8.25, true, QColor(255, 0, 0)}},
+      {"cmdAlkalisch1",
+       {pxRect(5760, 0, 1095, 255), "alkalisch", 8.25, true, QColor(224, 224, 224)}},
+      {"lblRO", {pxRect(720, 360, 3015, 375), "", 13.5, true, QColor(255, 0, 0)}},
+      {"FormelEin", {pxRect(120, 480, 1695, 375), "", 8.25, false, none}},
+      {"Label1",
+       {pxRect(2040, 600, 6495, 255),
+        "Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der Liste auswählen !",
+        8.25, false, none}},
+      {"cmdFormel",
+       {pxRect(6960, 960, 1455, 255), "Formel und Oxidationszahl anzeigen", 8.25, false, none}},
+      {"lblEdukt", {pxRect(9360, 240, 1455, 375), "  Edukt", 18, true, none}},
+      {"List1", {pxRect(9000, 720, 2415, 3765), "", 8.25, true, QColor(255, 224, 192)}},
+      {"lblProdukt", {pxRect(9240, 4800, 1575, 495), "  Produkt", 18, true, none}},
+      {"List2", {pxRect(9000, 5280, 2415, 2010), "", 8.25, true, QColor(255, 192, 128)}},
+      {"cmdNeu", {pxRect(6720, 6840, 1695, 495), "neue Gleichung", 8.25, true, none}},
+  };
+  for (const Row& row : rows) QTest::newRow(row.name) << row.name << row.look;
 }
 
 void HalfEquationWindowTest::controls() {
   QFETCH(QString, name);
-  QFETCH(QRect, place);
-  QFETCH(QString, text);
-  QFETCH(qreal, pointSize);
-  QFETCH(bool, visible);
-  QFETCH(QColor, colour);
+  QFETCH(ControlLook, look);
 
   openWindow();
   auto* control = window_->findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->parentWidget(), window_->centralWidget());
-  QVERIFY2(standsAt(*control, place), qPrintable(name));
-  QCOMPARE(control->property("text").toString(), text);
-  QCOMPARE(control->font().families().value(0), QStringLiteral("MS Sans Serif"));
-  QCOMPARE(control->font().pointSizeF(), pointSize);
-  QCOMPARE(control->isVisible(), visible);
-  if (!colour.isValid()) return;
-  if (qobject_cast<QPushButton*>(control) != nullptr) {
-    QCOMPARE(control->palette().color(QPalette::Button), colour);
-  } else if (qobject_cast<QListWidget*>(control) != nullptr) {
-    QCOMPARE(control->palette().color(QPalette::Base), colour);
-  } else {
-    QCOMPARE(control->palette().color(QPalette::WindowText), colour);
-  }
+  const QStringList differences = differencesFrom(*control, look);
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 // The two formula rows and the terms of the equation, all empty at start.
@@ -347,7 +327,8 @@ void HalfEquationWindowTest::labels() {
   auto* shown = window_->findChild<QLabel*>(name);
   QVERIFY(shown != nullptr);
   QCOMPARE(shown->parentWidget(), window_->centralWidget());
-  QCOMPARE(differencesFrom(*shown, look), QStringList());
+  const QStringList differences = differencesFrom(*shown, look);
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
   QCOMPARE(shown->text(), QString());
 }
 

@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "control_look.h"
 #include "control_place.h"
-#include "label_look.h"
 #include "list_rows.h"
 #include "start_window_fixture.h"
 #include "ui/start_window.h"
@@ -128,48 +128,39 @@ void OxidationNumberWindowTest::windowOpensMaximisedWithItsCaption() {
 
 void OxidationNumberWindowTest::controls_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("place");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<qreal>("pointSize");
-  QTest::addColumn<bool>("visible");
-  QTest::addColumn<QColor>("background");
+  QTest::addColumn<ControlLook>("look");
 
-  QTest::newRow("FormelEin") << "FormelEin" << pxRect(120, 120, 1695, 375) << "" << 8.25 << true
-                             << QColor();
-  QTest::newRow("Label1")
-      << "Label1" << pxRect(2160, 240, 6495, 255)
-      << "Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der Liste auswählen !"
-      << 8.25 << true << QColor();
-  QTest::newRow("cmdFormel") << "cmdFormel" << pxRect(7080, 720, 1455, 255)
-                             << "Formel und Oxidationszahl anzeigen" << 8.25 << false << QColor();
-  QTest::newRow("lblEdukt") << "lblEdukt" << pxRect(9480, 360, 1095, 375) << "  Edukt" << 13.5
-                            << true << QColor();
-  QTest::newRow("List1") << "List1" << pxRect(9120, 840, 2415, 3765) << "" << 8.25 << true
-                         << QColor(255, 224, 192);
-  QTest::newRow("lblProdukt") << "lblProdukt" << pxRect(9480, 4920, 1575, 495) << "  Produkt"
-                              << 18.0 << true << QColor();
-  QTest::newRow("List2") << "List2" << pxRect(9120, 5520, 2415, 2010) << "" << 8.25 << true
-                         << QColor(255, 128, 0);
+  const QColor none;
+  struct Row {
+    const char* name;
+    ControlLook look;
+  };
+  const Row rows[] = {
+      {"FormelEin", {pxRect(120, 120, 1695, 375), "", 8.25, true, none}},
+      {"Label1",
+       {pxRect(2160, 240, 6495, 255),
+        "Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der Liste auswählen !",
+        8.25, true, none}},
+      {"cmdFormel",
+       {pxRect(7080, 720, 1455, 255), "Formel und Oxidationszahl anzeigen", 8.25, false, none}},
+      {"lblEdukt", {pxRect(9480, 360, 1095, 375), "  Edukt", 13.5, true, none}},
+      {"List1", {pxRect(9120, 840, 2415, 3765), "", 8.25, true, QColor(255, 224, 192)}},
+      {"lblProdukt", {pxRect(9480, 4920, 1575, 495), "  Produkt", 18, true, none}},
+      {"List2", {pxRect(9120, 5520, 2415, 2010), "", 8.25, true, QColor(255, 128, 0)}},
+  };
+  for (const Row& row : rows) QTest::newRow(row.name) << row.name << row.look;
 }
 
 void OxidationNumberWindowTest::controls() {
   QFETCH(QString, name);
-  QFETCH(QRect, place);
-  QFETCH(QString, text);
-  QFETCH(qreal, pointSize);
-  QFETCH(bool, visible);
-  QFETCH(QColor, background);
+  QFETCH(ControlLook, look);
 
   openWindow();
   auto* control = redox_->findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->parentWidget(), static_cast<QMainWindow*>(redox_)->centralWidget());
-  QVERIFY2(standsAt(*control, place), qPrintable(name));
-  QCOMPARE(control->property("text").toString(), text);
-  QCOMPARE(control->font().families().value(0), QStringLiteral("MS Sans Serif"));
-  QCOMPARE(control->font().pointSizeF(), pointSize);
-  QCOMPARE(control->isVisible(), visible);
-  if (background.isValid()) QCOMPARE(control->palette().color(QPalette::Base), background);
+  const QStringList differences = differencesFrom(*control, look);
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 void OxidationNumberWindowTest::panelLabels_data() {
@@ -222,7 +213,8 @@ void OxidationNumberWindowTest::panelLabels() {
   openWindow();
   auto* panelLabel = redox_->findChild<QLabel*>(name);
   QVERIFY(panelLabel != nullptr);
-  QCOMPARE(differencesFrom(*panelLabel, look), QStringList());
+  const QStringList differences = differencesFrom(*panelLabel, look);
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
   QCOMPARE(panelLabel->isVisible(), !name.startsWith(QStringLiteral("Label2")));
 }
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QDebug>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaType>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include "control_place.h"
+
+// How a window's layout wants one of its controls drawn, in its default
+// family. The colour is a button's own, a list's background or a label's text;
+// an invalid one is not looked at.
+struct ControlLook {
+  QRect place;
+  QString text;
+  qreal pointSize = 0;
+  bool visible = true;
+  QColor colour;
+};
+
+// How a window's layout wants one of its labels drawn.
+struct LabelLook {
+  QRect place;
+  QString family;
+  qreal pointSize = 0;
+  bool bold = false;
+  QColor textColour;
+};
+
+Q_DECLARE_METATYPE(ControlLook)
+Q_DECLARE_METATYPE(LabelLook)
+
+// Collects what of its look a control misses, one line a difference.
+class LookDifferences {
+ public:
+  template <typename Shown, typename Wanted>
+  void compare(const char* what, const Shown& shown, const Wanted& wanted) {
+    if (!(shown == wanted)) note(what, shown, wanted);
+  }
+
+  template <typename Shown, typename Wanted>
+  void note(const char* what, const Shown& shown, const Wanted& wanted) {
+    QString line;
+    QDebug(&line).nospace() << what << ": " << shown << " instead of " << wanted;
+    lines << line;
+  }
+
+  QStringList lines;
+};
+
+inline QColor ownColour(const QWidget& control) {
+  if (qobject_cast<const QPushButton*>(&control) != nullptr) {
+    return control.palette().color(QPalette::Button);
+  }
+  if (qobject_cast<const QListWidget*>(&control) != nullptr) {
+    return control.palette().color(QPalette::Base);
+  }
+  return control.palette().color(QPalette::WindowText);
+}
+
+// Nothing when the control is drawn as the layout wants.
+inline QStringList differencesFrom(const QWidget& control, const ControlLook& look) {
+  LookDifferences differences;
+  if (!standsAt(control, look.place)) differences.note("place", control.geometry(), look.place);
+  differences.compare("text", control.property("text").toString(), look.text);
+  differences.compare("family", control.font().families().value(0),
+                      QStringLiteral("MS Sans Serif"));
+  differences.compare("point size", control.font().pointSizeF(), look.pointSize);
+  differences.compare("visible", control.isVisible(), look.visible);
+  if (look.colour.isValid()) differences.compare("colour", ownColour(control), look.colour);
+  return differences.lines;
+}
+
+inline QStringList differencesFrom(const QLabel& label, const LabelLook& look) {
+  LookDifferences differences;
+  auto compare = [&](const char* what, const auto& shown, const auto& wanted) {
+    differences.compare(what, shown, wanted);
+  };
+  compare("place", label.geometry(), look.place);
+  compare("family", label.font().families().value(0), look.family);
+  compare("point size", label.font().pointSizeF(), look.pointSize);
+  compare("bold", label.font().bold(), look.bold);
+  compare("text colour", label.palette().color(QPalette::WindowText), look.textColour);
+  return differences.lines;
+}
