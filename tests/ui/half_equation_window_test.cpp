@@ -158,7 +158,6 @@ class HalfEquationWindowTest : public QObject {
   void openWindow();
   void chooseEduct(const QString& name);
   void chooseProduct(const QString& formula);
-  void clickRow(QListWidget& list, int row);
   QStringList texts(const auto& names) const;
   QLabel& label(const char* name) const;
   QListWidget& list(const char* name) const;
@@ -186,15 +185,10 @@ void HalfEquationWindowTest::openWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
-void HalfEquationWindowTest::clickRow(QListWidget& list, int row) {
-  QVERIFY(row >= 0 && row < list.count());
-  list.scrollToItem(list.item(row));
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(row)).center());
-}
-
 void HalfEquationWindowTest::chooseEduct(const QString& name) {
-  clickRow(list("List1"), namesOf(kCatalogue).indexOf(name));
+  const int row = namesOf(kCatalogue).indexOf(name);
+  QVERIFY2(row >= 0, qPrintable(name));
+  clickRow(list("List1"), row);
 }
 
 void HalfEquationWindowTest::chooseProduct(const QString& formula) {
@@ -203,6 +197,7 @@ void HalfEquationWindowTest::chooseProduct(const QString& formula) {
   for (int i = 0; i < products.size(); ++i) {
     if (products[i].section(QLatin1Char('#'), 1) == formula) row = i;
   }
+  QVERIFY2(row >= 0, qPrintable(formula));
   clickRow(list("List2"), row);
 }
 

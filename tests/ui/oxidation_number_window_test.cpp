@@ -72,7 +72,6 @@ class OxidationNumberWindowTest : public QObject {
  private:
   void openWindow();
   void enter(const QString& formula);
-  void clickRow(QListWidget& list, int row);
   QLabel& label(const char* name) const;
   QListWidget& list(const char* name) const;
 
@@ -104,11 +103,6 @@ void OxidationNumberWindowTest::openWindow() {
 void OxidationNumberWindowTest::enter(const QString& formula) {
   formelEin_->setText(formula);
   QTest::keyClick(formelEin_, Qt::Key_Return);
-}
-
-void OxidationNumberWindowTest::clickRow(QListWidget& list, int row) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(row)).center());
 }
 
 QLabel& OxidationNumberWindowTest::label(const char* name) const {
