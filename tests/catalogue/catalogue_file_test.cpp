@@ -227,6 +227,18 @@ TEST_F(CatalogueFile, SaveCreatesAMissingFile) {
   EXPECT_EQ(readBytes(), "Eisen#Fe\r\n");
 }
 
+// Windows opens such a path only by its wide name.
+TEST_F(CatalogueFile, ReadsAndSavesInAFolderWhoseNameIsNotAscii) {
+  const fs::path folder = folder_ / fs::path(u8"Schüler – Übungen");
+  fs::create_directory(folder);
+  const fs::path path = folder / kCatalogueFileName;
+  ASSERT_EQ(saveCatalogue({"Eisen#Fe"}, path).status, CatalogueSaveStatus::Saved);
+  ASSERT_EQ(saveCatalogue({"Eisen#Fe", "Zink#Zn"}, path).status, CatalogueSaveStatus::Saved);
+  const CatalogueLoad load = loadCatalogue(path);
+  EXPECT_EQ(load.state, CatalogueFileState::Read);
+  EXPECT_THAT(load.lines, ElementsAre("Eisen#Fe", "Zink#Zn"));
+}
+
 TEST_F(CatalogueFile, SavedFileKeepsWhoMayReadAndWriteIt) {
   // Two modes that no single umask gives a new file.
   for (const fs::perms mode :
