@@ -1,13 +1,12 @@
 #include "catalogue/catalogue_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
 
+#include "catalogue/file_replacement.h"
 #include "catalogue/windows1252.h"
 
 namespace redox {
@@ -66,55 +65,6 @@ void takeLines(std::string_view bytes, CatalogueLoad& load) {
   load.linesPastCapacity = entryLines - load.catalogue.count();
 }
 
-// A file next to `target` that did not exist before, opened for writing.
-std::FILE* createSiblingFile(const std::filesystem::path& target, std::filesystem::path& created) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    created = target;
-    created += ".neu" + std::to_string(attempt);
-    if (std::FILE* file = std::fopen(created.c_str(), "wbx")) return file;
-    if (errno != EEXIST) return nullptr;
-  }
-  return nullptr;
-}
-
-CatalogueSaveResult writeFailure(int error) {
-  CatalogueSaveResult result;
-  result.status = CatalogueSaveStatus::WriteFailed;
-  result.error = std::error_code(error, std::generic_category());
-  return result;
-}
-
-CatalogueSaveResult replaceFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temporary;
-  std::FILE* file = createSiblingFile(path, temporary);
-  if (file == nullptr) return writeFailure(errno);
-  const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-  int writeError = written ? 0 : errno;
-  if (std::fclose(file) != 0 && writeError == 0) writeError = errno;
-  std::error_code ignored;
-  if (writeError != 0) {
-    std::filesystem::remove(temporary, ignored);
-    return writeFailure(writeError);
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, path, renameError);
-  if (renameError) {
-    std::filesystem::remove(temporary, ignored);
-    return writeFailure(renameError.value());
-  }
-  return {};
-}
-
-// A catalogue reached through a link is saved where the link points, so that
-// the link stays and the file it names gets the new rows.
-std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(path, error)) return path;
-  std::filesystem::path target = std::filesystem::canonical(path, error);
-  return error ? path : target;
-}
-
 }  // namespace
 
 CatalogueLoad loadCatalogue(const std::filesystem::path& path) {
@@ -148,7 +98,13 @@ CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
     bytes += *encoded;
     bytes += "\r\n";
   }
-  return replaceFile(fileBehindLinks(path), bytes);
+  if (const std::error_code error = replaceFileContent(path, bytes)) {
+    CatalogueSaveResult result;
+    result.status = CatalogueSaveStatus::WriteFailed;
+    result.error = error;
+    return result;
+  }
+  return {};
 }
 
 }  // namespace redox

@@ -39,8 +39,8 @@ struct CatalogueSaveResult {
 };
 
 // Writes the rows in their order as Windows-1252, each followed by CR LF.
-// The file is replaced as a whole or not at all: the rows go to a new file in
-// the same folder, which then takes the old one's place. Nothing is written
+// The file is replaced as a whole or not at all (see replaceFileContent); a
+// write-protected file is refused with permission_denied. Nothing is written
 // when a row holds a character Windows-1252 cannot hold.
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path = kCatalogueFileName);

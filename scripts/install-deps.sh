@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

@@ -40,6 +40,9 @@ QString writeFailureReason(std::error_code error) {
   if (error == std::errc::is_a_directory) {
     return QStringLiteral("an ihrer Stelle steht ein Ordner");
   }
+  if (error == std::errc::device_or_resource_busy) {
+    return QStringLiteral("sie wird gerade von einem anderen Programm benutzt");
+  }
   return QStringLiteral("Systemfehler %1").arg(error.value());
 }
 

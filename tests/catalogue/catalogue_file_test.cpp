@@ -2,36 +2,53 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "platform_setup.h"
 
 namespace redox {
 namespace {
 
 namespace fs = std::filesystem;
+using platform_setup::Unsupported;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr fs::perms kAnyWrite =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+// Apart from every other run's folder, those of parallel builds included.
+fs::path freshFolderName() {
+  std::string name = std::string("redox-catalogue-") +
+                     testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                     std::to_string(std::random_device()());
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name;
+}
 
 class CatalogueFile : public testing::Test {
  protected:
   void SetUp() override {
-    const std::string name = std::string("redox-catalogue-") +
-                             testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                             std::to_string(::getpid());
-    folder_ = fs::temp_directory_path() / name;
-    fs::remove_all(folder_);
+    folder_ = fs::temp_directory_path() / freshFolderName();
     fs::create_directories(folder_);
     path_ = folder_ / kCatalogueFileName;
   }
+  // Windows deletes no file with the read-only attribute.
   void TearDown() override {
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& item : fs::directory_iterator(folder_)) {
+      std::error_code ignored;
+      fs::permissions(item.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+    }
     fs::remove_all(folder_);
   }
 
@@ -137,7 +154,7 @@ TEST_F(CatalogueFile, TellsAMissingFromAnUnreadableFile) {
 
 TEST_F(CatalogueFile, ReadsNothingButAPlainFile) {
   // A pipe would block the start; a device such as /dev/zero would never end.
-  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  if (const Unsupported why = platform_setup::makePipe(path_)) GTEST_SKIP() << *why;
   EXPECT_EQ(loadCatalogue(path_).state, CatalogueFileState::Unreadable);
   fs::remove(path_);
   fs::create_symlink("/dev/zero", path_);
@@ -173,29 +190,12 @@ TEST_F(CatalogueFile, RefusesARowWindowsCannotHoldBeforeWritingAnything) {
   EXPECT_EQ(readBytes(), "alt#Fe\r\n");
 }
 
-// Root writes into read-only folders, so as root the save runs in a child
-// process that has given up its privileges; its exit code is the status.
-CatalogueSaveStatus saveWithoutPrivileges(const std::vector<std::string>& rows,
-                                          const fs::path& path) {
-  if (::geteuid() != 0) return saveCatalogue(rows, path).status;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const uid_t nobody = 65534;
-    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(100);
-    ::_exit(static_cast<int>(saveCatalogue(rows, path).status));
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return static_cast<CatalogueSaveStatus>(WEXITSTATUS(status));
-}
-
 TEST_F(CatalogueFile, FailedWriteLeavesTheOldFileWhole) {
   writeBytes("alt#Fe\r\n");
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                               fs::perms::others_exec);
-  const CatalogueSaveStatus status = saveWithoutPrivileges({"neu#Cu"}, path_);
-  fs::permissions(folder_, fs::perms::owner_all);
-  EXPECT_EQ(status, CatalogueSaveStatus::WriteFailed);
+  if (const Unsupported why = platform_setup::closeFolder(folder_)) GTEST_SKIP() << *why;
+  const CatalogueSaveResult result = platform_setup::saveAsOrdinaryUser({"neu#Cu"}, path_);
+  EXPECT_EQ(result.status, CatalogueSaveStatus::WriteFailed);
+  EXPECT_EQ(result.error, std::errc::permission_denied);
   EXPECT_EQ(readBytes(), "alt#Fe\r\n");
   EXPECT_THAT(folderContents(), ElementsAre(kCatalogueFileName));
 }
@@ -214,7 +214,9 @@ TEST_F(CatalogueFile, SavesThroughALinkIntoTheFileItNames) {
   fs::create_directory(folder_ / "Schule");
   const fs::path shared = folder_ / "Schule" / "Katalog.txt";
   std::ofstream(shared, std::ios::binary) << "alt#Fe\r\n";
-  fs::create_symlink(shared, path_);
+  std::error_code linkError;
+  fs::create_symlink(shared, path_, linkError);
+  if (linkError) GTEST_SKIP() << "this system lets this user make no link: " << linkError.message();
   ASSERT_EQ(saveCatalogue({"neu#Cu"}, path_).status, CatalogueSaveStatus::Saved);
   EXPECT_TRUE(fs::is_symlink(path_));
   EXPECT_EQ(readBytes(), "neu#Cu\r\n");
@@ -224,6 +226,82 @@ TEST_F(CatalogueFile, SaveCreatesAMissingFile) {
   EXPECT_EQ(saveCatalogue({"Eisen#Fe"}, path_).status, CatalogueSaveStatus::Saved);
   EXPECT_EQ(readBytes(), "Eisen#Fe\r\n");
 }
+
+// Windows opens such a path only by its wide name.
+TEST_F(CatalogueFile, ReadsAndSavesInAFolderWhoseNameIsNotAscii) {
+  const fs::path folder = folder_ / fs::path(u8"Schüler – Übungen");
+  fs::create_directory(folder);
+  const fs::path path = folder / kCatalogueFileName;
+  ASSERT_EQ(saveCatalogue({"Eisen#Fe"}, path).status, CatalogueSaveStatus::Saved);
+  ASSERT_EQ(saveCatalogue({"Eisen#Fe", "Zink#Zn"}, path).status, CatalogueSaveStatus::Saved);
+  const CatalogueLoad load = loadCatalogue(path);
+  EXPECT_EQ(load.state, CatalogueFileState::Read);
+  EXPECT_THAT(load.lines, ElementsAre("Eisen#Fe", "Zink#Zn"));
+}
+
+TEST_F(CatalogueFile, SavedFileKeepsWhoMayReadAndWriteIt) {
+  // Two modes that no single umask gives a new file.
+  for (const fs::perms mode :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+            fs::perms::group_write | fs::perms::others_read}) {
+    writeBytes("alt#Fe\r\n");
+    fs::permissions(path_, mode);
+    if (fs::status(path_).permissions() != mode) {
+      GTEST_SKIP() << "this system keeps no permissions beyond write protection";
+    }
+    ASSERT_EQ(saveCatalogue({"neu#Cu"}, path_).status, CatalogueSaveStatus::Saved);
+    EXPECT_EQ(fs::status(path_).permissions(), mode);
+  }
+}
+
+// A catalogue the save must leave alone, each the way one system protects it,
+// and whether the save runs as a user without special rights or as whoever
+// runs the tests (root in CI: the file's own protection binds root as well).
+struct Protection {
+  const char* name;
+  Unsupported (*protect)(const fs::path& file, std::shared_ptr<void>& hold);
+  CatalogueSaveResult (*save)(const std::vector<std::string>& rows, const fs::path& path);
+  std::errc reason;
+};
+
+void PrintTo(const Protection& protection, std::ostream* out) { *out << protection.name; }
+
+Unsupported removeWritePermission(const fs::path& file, std::shared_ptr<void>&) {
+  fs::permissions(file, kAnyWrite, fs::perm_options::remove);
+  return {};
+}
+
+Unsupported giveToAnotherUser(const fs::path& file, std::shared_ptr<void>&) {
+  return platform_setup::giveFileToAnotherUser(file);
+}
+
+class ProtectedCatalogue : public CatalogueFile, public testing::WithParamInterface<Protection> {};
+
+TEST_P(ProtectedCatalogue, IsNeverReplaced) {
+  writeBytes("alt#Fe\r\n");
+  std::shared_ptr<void> hold;
+  if (const Unsupported why = GetParam().protect(path_, hold)) GTEST_SKIP() << *why;
+  const CatalogueSaveResult result = GetParam().save({"neu#Cu"}, path_);
+  hold.reset();
+  EXPECT_EQ(result.status, CatalogueSaveStatus::WriteFailed);
+  EXPECT_EQ(result.error, GetParam().reason) << result.error.message();
+  EXPECT_EQ(readBytes(), "alt#Fe\r\n");
+  EXPECT_THAT(folderContents(), ElementsAre(kCatalogueFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protections, ProtectedCatalogue,
+    testing::Values(Protection{"WriteProtected", removeWritePermission,
+                               platform_setup::saveAsOrdinaryUser, std::errc::permission_denied},
+                    Protection{"WriteProtectedSavedByWhoeverRunsTheTests", removeWritePermission,
+                               saveCatalogue, std::errc::permission_denied},
+                    Protection{"FileOfAnotherUser", giveToAnotherUser,
+                               platform_setup::saveAsOrdinaryUser, std::errc::permission_denied},
+                    Protection{"OpenInAProgramThatSharesItWithNoOne",
+                               platform_setup::holdOpenWithoutSharing, saveCatalogue,
+                               std::errc::device_or_resource_busy}),
+    [](const testing::TestParamInfo<Protection>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace redox

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace redox {
+
+// Gives the file at `path` the content `bytes`, as a whole or not at all: the
+// bytes go to a new file in the same folder, which then takes the old one's
+// place, so the old file stays whole whatever fails. A file the user may not
+// write, or has write-protected for everyone, is left alone (permission
+// denied). A path that is a link saves into the file it names.
+std::error_code replaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace redox
