@@ -12,7 +12,9 @@
 #include "engine/formula_analysis.h"
 #include "engine/product_candidates.h"
 #include "ui/catalogue_messages.h"
+#include "ui/catalogue_rows.h"
 #include "ui/control_setup.h"
+#include "ui/panel_places.h"
 #include "ui/row_choice.h"
 #include "ui/ui_fonts.h"
 
@@ -22,66 +24,19 @@ namespace {
 // Groups kept when reading a formula; only the first three count.
 constexpr std::size_t kKeptGroups = 5;
 
-const QColor kResultRed(255, 0, 0);
 const QColor kEductListColour(255, 224, 192);
 const QColor kProductListColour(255, 128, 0);
 
 QFont windowFont() { return sansSerifFont(13.5); }
 QFont smallFont() { return sansSerifFont(8.25); }
-QFont symbolFont() { return monospaceFont(24, true); }
-QFont indexFont() { return monospaceFont(12, true); }
-
-QString indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-struct PanelPlaces {
-  int firstSymbol;  // number of the first symbol label, lblE(firstSymbol)
-  const char* indexName;
-  int firstIndex;
-  int panel;  // number of the charge and result labels
-  std::array<int, 3> symbolLefts;
-  int symbolTop;
-  std::array<int, 3> indexLefts;
-  std::array<int, 3> indexWidths;
-  int indexTop;
-  TwipsRect charge, chargeSign, caption, element, oxidationSign, oxidationNumber;
-  int chargeSignLeft;
-};
-
-FormulaPanelLayout panelLayout(const PanelPlaces& places) {
-  FormulaPanelLayout layout;
-  for (std::size_t slot = 0; slot < 3; ++slot) {
-    const int number = static_cast<int>(slot);
-    layout.symbols[slot] = {indexed("lblE", places.firstSymbol + number),
-                            {places.symbolLefts[slot], places.symbolTop, 615, 495},
-                            symbolFont(),
-                            {}};
-    layout.indices[slot] = {
-        indexed(places.indexName, places.firstIndex + number),
-        {places.indexLefts[slot], places.indexTop, places.indexWidths[slot], 255},
-        indexFont(),
-        {}};
-  }
-  layout.charge = {indexed("lblL", places.panel), places.charge, windowFont(), {}};
-  layout.chargeSign = {indexed("lblVzL", places.panel), places.chargeSign, windowFont(), {}};
-  layout.caption =
-      PanelLabelLayout{indexed("Label2", places.panel), places.caption, windowFont(), {}};
-  layout.element = PanelLabelLayout{
-      indexed("lblGesE", places.panel), places.element, sansSerifFont(18, true), {}};
-  layout.oxidationSign = {indexed("lblVzOxZ", places.panel), places.oxidationSign, windowFont(),
-                          kResultRed};
-  layout.oxidationNumber = {indexed("lblOxZ", places.panel), places.oxidationNumber,
-                            sansSerifFont(18), kResultRed};
-  layout.chargeSignLeft = places.chargeSignLeft;
-  return layout;
-}
 
 FormulaPanelLayout eductPanelLayout() {
   return panelLayout({.firstSymbol = 0,
                       .indexName = "lblIndex",
                       .firstIndex = 0,
                       .panel = 0,
+                      .chargeName = "lblL",
+                      .elementNumber = 0,
                       .symbolLefts = {360, 1320, 2280},
                       .symbolTop = 1080,
                       .indexLefts = {1080, 2040, 3000},
@@ -101,6 +56,8 @@ FormulaPanelLayout productPanelLayout() {
                       .indexName = "lblI",
                       .firstIndex = 3,
                       .panel = 1,
+                      .chargeName = "lblL",
+                      .elementNumber = 1,
                       .symbolLefts = {360, 1200, 2160},
                       .symbolTop = 3600,
                       .indexLefts = {960, 1920, 2880},
@@ -188,12 +145,7 @@ void Redox::connectEvents() {
 }
 
 void Redox::fillCompoundList() {
-  QStringList names;
-  names.reserve(catalogue_.count());
-  for (int slot = 0; slot < catalogue_.count(); ++slot) {
-    names << QString::fromStdString(catalogue_.entry(slot).name);
-  }
-  list1_->addItems(names);
+  list1_->addItems(catalogueRows(catalogue_, &CatalogueEntry::name));
 }
 
 void Redox::chooseEduct(int row) {
