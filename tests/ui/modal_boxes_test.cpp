@@ -27,6 +27,7 @@ class ModalBoxesTest : public QObject {
   void inputBoxReturnsTheTypedText();
   void cancelledInputBoxReturnsNothing();
   void inputBoxStandsWhereItIsAsked();
+  void inputBoxIsPutBackOnceItsFrameStandsElsewhere();
 
  private:
   void whenOpen(std::function<void(QWidget&)> act);
@@ -144,6 +145,24 @@ void ModalBoxesTest::inputBoxStandsWhereItIsAsked() {
   boxes.askText({QStringLiteral("Frage"), QStringLiteral("Titel"), QPoint(333, 333)});
   QVERIFY(seen_);
   QCOMPARE(frameCorner, QPoint(333, 333));
+}
+
+// As when the window manager frames the box around its client area.
+void ModalBoxesTest::inputBoxIsPutBackOnceItsFrameStandsElsewhere() {
+  QPoint afterFraming;
+  QPoint afterTheUser;
+  whenOpen([&](QWidget& widget) {
+    widget.move(328, 309);
+    afterFraming = widget.frameGeometry().topLeft();
+    widget.move(200, 200);
+    afterTheUser = widget.frameGeometry().topLeft();
+    dynamic_cast<QInputDialog&>(widget).reject();
+  });
+  redox::QtModalBoxes boxes;
+  boxes.askText({QStringLiteral("Frage"), QStringLiteral("Titel"), QPoint(333, 333)});
+  QVERIFY(seen_);
+  QCOMPARE(afterFraming, QPoint(333, 333));
+  QCOMPARE(afterTheUser, QPoint(200, 200));
 }
 
 QTEST_MAIN(ModalBoxesTest)
