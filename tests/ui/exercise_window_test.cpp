@@ -95,6 +95,7 @@ class ExerciseWindowTest : public QObject {
   void noEndsAndAufgabenStartsWithTheFullPool();
   void resultIsHiddenAtEveryTaskAfterBerechung();
   void boxesCarryTheirTexts();
+  void withoutARandomSourceTheClockDraws();
 
   void realBoxesOfOneTask();
   void realBoxesClosedByTheirFrame_data();
@@ -103,11 +104,13 @@ class ExerciseWindowTest : public QObject {
 
  private:
   void openWindow();
+  void openWindowFrom(redox::RedoxT& start);
   void trigger(const char* command);
   void enter(const QString& formula);
   void clickRow(QListWidget& list, int row);
   void watchBoxes(bool answerRight);
   QString rightAnswer() const;
+  QStringList askedFormulas() const;
   QLabel& label(const char* name) const;
   QListWidget& list(const char* name) const;
   bool resultShown() const;
@@ -132,11 +135,15 @@ void ExerciseWindowTest::cleanup() {
 
 void ExerciseWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
-  start_->show();
-  start_->findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
+  openWindowFrom(*start_);
+}
+
+void ExerciseWindowTest::openWindowFrom(redox::RedoxT& start) {
+  start.show();
+  start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
   uebung_ = qobject_cast<redox::Uebung*>(topLevelWindow(QStringLiteral("Uebung")));
   QVERIFY(uebung_ != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(uebung_));
+  QVERIFY(QTest::qWaitForWindowActive(uebung_));
   formelEin_ = uebung_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));
 }
 
@@ -167,6 +174,15 @@ void ExerciseWindowTest::watchBoxes(bool answerRight) {
 
 QString ExerciseWindowTest::rightAnswer() const {
   return QString::number(uebung_->lastOxidationNumber(), 'g', 17);
+}
+
+// The formula on screen at each question.
+QStringList ExerciseWindowTest::askedFormulas() const {
+  QStringList asked;
+  for (const BoxView& view : views_) {
+    if (view.title == kQuestion) asked << view.formula;
+  }
+  return asked;
 }
 
 QLabel& ExerciseWindowTest::label(const char* name) const {
@@ -519,14 +535,10 @@ void ExerciseWindowTest::rightAnswersSetEveryFormulaOnce() {
   trigger("menRZUe");
 
   QStringList titles;
-  QStringList asked;
-  for (const BoxView& view : views_) {
-    if (view.title == kQuestion) asked << view.formula;
-  }
   for (qsizetype task = 0; task < tasks.size(); ++task) titles << kQuestion << kRight;
   titles << kEnd;
   QCOMPARE(fixture_->boxes.titles, titles);
-  QCOMPARE(asked, tasks);
+  QCOMPARE(askedFormulas(), tasks);
   QCOMPARE(fixture_->random.seedings, 1);
   QCOMPARE(list("List2").count(), 0);
   QVERIFY(!resultShown());
@@ -707,6 +719,22 @@ void ExerciseWindowTest::boxesCarryTheirTexts() {
   QCOMPARE(messages[2].buttons, redox::BoxButtons::Ok);
 }
 
+void ExerciseWindowTest::withoutARandomSourceTheClockDraws() {
+  const QStringList catalogue = {"Ammoniak#NH3", "Schwefelsäure#H2SO4", "Chlor#Cl2"};
+  fixture_->folder.writeLines(catalogue);
+  fixture_->boxes.yesNoAnswers.assign(3, redox::BoxAnswer::Yes);
+  redox::RedoxT start({fixture_->boxes, fixture_->editor}, fixture_->folder.cataloguePath());
+  openWindowFrom(start);
+  watchBoxes(true);
+  trigger("menRZUe");
+
+  QStringList asked = askedFormulas();
+  asked.sort();
+  QCOMPARE(asked, (QStringList{"Cl2", "H2SO4", "NH3"}));
+  QCOMPARE(fixture_->boxes.titles.last(), kEnd);
+  QCOMPARE(fixture_->random.seedings, 0);
+}
+
 namespace {
 
 // Acts on the real boxes one after another from a timer, since each waits
@@ -783,10 +811,7 @@ void ExerciseWindowTest::realBoxesOfOneTask() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start({realBoxes, fixture_->editor, &fixture_->random},
                       fixture_->folder.cataloguePath());
-  start.show();
-  start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
-  uebung_ = qobject_cast<redox::Uebung*>(topLevelWindow(QStringLiteral("Uebung")));
-  QVERIFY(QTest::qWaitForWindowActive(uebung_));
+  openWindowFrom(start);
 
   QString prompt;
   QString title;
@@ -818,7 +843,7 @@ void ExerciseWindowTest::realBoxesOfOneTask() {
                   }),
       readMessage(end, press(QMessageBox::Ok)),
   });
-  uebung_->findChild<QAction*>(QStringLiteral("menRZUe"))->trigger();
+  trigger("menRZUe");
 
   QCOMPARE(steps.boxesSeen, 5);
   QCOMPARE(steps.unexpectedBoxes, 0);
@@ -870,10 +895,7 @@ void ExerciseWindowTest::realBoxesClosedByTheirFrame() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start({realBoxes, fixture_->editor, &fixture_->random},
                       fixture_->folder.cataloguePath());
-  start.show();
-  start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
-  uebung_ = qobject_cast<redox::Uebung*>(topLevelWindow(QStringLiteral("Uebung")));
-  QVERIFY(QTest::qWaitForWindowActive(uebung_));
+  openWindowFrom(start);
 
   std::deque<BoxSteps::Step> answers = {typeAnswer(QStringLiteral("1")), press(QMessageBox::Ok),
                                         typeAnswer(QStringLiteral("-3")), press(QMessageBox::Yes),
@@ -881,7 +903,7 @@ void ExerciseWindowTest::realBoxesClosedByTheirFrame() {
   answers[static_cast<std::size_t>(closed)] = closeByFrame();
   answers.resize(static_cast<std::size_t>(boxes));
   BoxSteps steps(answers);
-  uebung_->findChild<QAction*>(QStringLiteral("menRZUe"))->trigger();
+  trigger("menRZUe");
 
   QCOMPARE(steps.boxesSeen, boxes);
   QCOMPARE(steps.unexpectedBoxes, 0);
@@ -895,10 +917,7 @@ void ExerciseWindowTest::otherWindowsCannotBeUsedDuringAnExercise() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start({realBoxes, fixture_->editor, &fixture_->random},
                       fixture_->folder.cataloguePath());
-  start.show();
-  start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
-  uebung_ = qobject_cast<redox::Uebung*>(topLevelWindow(QStringLiteral("Uebung")));
-  QVERIFY(QTest::qWaitForWindowActive(uebung_));
+  openWindowFrom(start);
 
   auto* cmdRZ = start.findChild<QPushButton*>(QStringLiteral("cmdRZ"));
   const QPoint cmdRZCentre = cmdRZ->mapTo(&start, cmdRZ->rect().center());
@@ -912,7 +931,7 @@ void ExerciseWindowTest::otherWindowsCannotBeUsedDuringAnExercise() {
     QTest::mouseClick(uebung_->windowHandle(), Qt::LeftButton, {}, hauptmenueCentre);
     closeByFrame()(box);
   }});
-  uebung_->findChild<QAction*>(QStringLiteral("menRZUe"))->trigger();
+  trigger("menRZUe");
 
   QCOMPARE(steps.boxesSeen, 1);
   QCOMPARE(cmdRZClicks.count(), 0);
