@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "control_place.h"
+#include "panel_label_look.h"
 #include "start_window_fixture.h"
 #include "ui/exercise_window.h"
 #include "ui/qt_modal_boxes.h"
@@ -252,66 +253,45 @@ void ExerciseWindowTest::controls() {
 }
 
 void ExerciseWindowTest::panelLabels_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("place");
-  QTest::addColumn<QString>("family");
-  QTest::addColumn<qreal>("pointSize");
-  QTest::addColumn<bool>("bold");
-  QTest::addColumn<bool>("red");
+  addPanelLabelColumns();
   QTest::addColumn<bool>("shownAfterLoad");
   QTest::addColumn<bool>("shownInFreeMode");
 
   const QString mono = QStringLiteral("Courier New");
   const QString sans = QStringLiteral("MS Sans Serif");
   struct Row {
-    const char* name;
-    QRect place;
-    QString family;
-    qreal size;
-    bool bold;
-    bool red;
+    PanelLabelLook look;
     bool shownAfterLoad;
     bool shownInFreeMode;
   };
   const Row rows[] = {
-      {"lblE(0)", pxRect(240, 1560, 615, 495), mono, 24, true, false, true, true},
-      {"lblE(1)", pxRect(1200, 1560, 615, 495), mono, 24, true, false, true, true},
-      {"lblE(2)", pxRect(2160, 1560, 615, 495), mono, 24, true, false, true, true},
-      {"lblIndex(0)", pxRect(960, 1920, 135, 255), mono, 12, true, false, true, true},
-      {"lblIndex(1)", pxRect(1920, 1920, 255, 255), mono, 12, true, false, true, true},
-      {"lblIndex(2)", pxRect(2880, 1920, 255, 255), mono, 12, true, false, true, true},
-      {"lblLadung(0)", pxRect(3120, 1320, 495, 375), sans, 13.5, false, false, true, true},
-      {"lblVzL(0)", pxRect(3960, 1320, 375, 375), sans, 13.5, false, false, true, true},
-      {"Label2(0)", pxRect(480, 2520, 4095, 375), sans, 13.5, false, false, false, false},
-      {"lblGesE(1)", pxRect(3120, 2500, 735, 495), sans, 18, true, false, true, true},
-      {"lblVzOxZ(0)", pxRect(4560, 2520, 375, 375), sans, 13.5, false, true, false, true},
-      {"lblOxZ(0)", pxRect(5040, 2450, 975, 495), sans, 18, false, true, false, true},
+      {{"lblE(0)", pxRect(240, 1560, 615, 495), mono, 24, true, false}, true, true},
+      {{"lblE(1)", pxRect(1200, 1560, 615, 495), mono, 24, true, false}, true, true},
+      {{"lblE(2)", pxRect(2160, 1560, 615, 495), mono, 24, true, false}, true, true},
+      {{"lblIndex(0)", pxRect(960, 1920, 135, 255), mono, 12, true, false}, true, true},
+      {{"lblIndex(1)", pxRect(1920, 1920, 255, 255), mono, 12, true, false}, true, true},
+      {{"lblIndex(2)", pxRect(2880, 1920, 255, 255), mono, 12, true, false}, true, true},
+      {{"lblLadung(0)", pxRect(3120, 1320, 495, 375), sans, 13.5, false, false}, true, true},
+      {{"lblVzL(0)", pxRect(3960, 1320, 375, 375), sans, 13.5, false, false}, true, true},
+      {{"Label2(0)", pxRect(480, 2520, 4095, 375), sans, 13.5, false, false}, false, false},
+      {{"lblGesE(1)", pxRect(3120, 2500, 735, 495), sans, 18, true, false}, true, true},
+      {{"lblVzOxZ(0)", pxRect(4560, 2520, 375, 375), sans, 13.5, false, true}, false, true},
+      {{"lblOxZ(0)", pxRect(5040, 2450, 975, 495), sans, 18, false, true}, false, true},
   };
   for (const Row& row : rows) {
-    QTest::newRow(row.name) << row.name << row.place << row.family << row.size << row.bold
-                            << row.red << row.shownAfterLoad << row.shownInFreeMode;
+    addPanelLabelRow(row.look) << row.shownAfterLoad << row.shownInFreeMode;
   }
 }
 
 void ExerciseWindowTest::panelLabels() {
   QFETCH(QString, name);
-  QFETCH(QRect, place);
-  QFETCH(QString, family);
-  QFETCH(qreal, pointSize);
-  QFETCH(bool, bold);
-  QFETCH(bool, red);
   QFETCH(bool, shownAfterLoad);
   QFETCH(bool, shownInFreeMode);
 
   openWindow();
-  auto* panelLabel = uebung_->findChild<QLabel*>(name);
-  QVERIFY(panelLabel != nullptr);
+  comparePanelLabel(*uebung_);
+  const auto* panelLabel = uebung_->findChild<QLabel*>(name);
   QCOMPARE(panelLabel->parentWidget(), uebung_->centralWidget());
-  QCOMPARE(panelLabel->geometry(), place);
-  QCOMPARE(panelLabel->font().families().value(0), family);
-  QCOMPARE(panelLabel->font().pointSizeF(), pointSize);
-  QCOMPARE(panelLabel->font().bold(), bold);
-  QCOMPARE(panelLabel->palette().color(QPalette::WindowText) == QColor(255, 0, 0), red);
   QCOMPARE(panelLabel->text(), name.startsWith(QStringLiteral("Label2"))
                                    ? QStringLiteral("Oxidationszahl von                  =")
                                    : QString());
@@ -357,34 +337,30 @@ void ExerciseWindowTest::enterAnalysesTheFormula_data() {
   QTest::addColumn<QString>("number");
   QTest::addColumn<double>("lastOxidationNumber");
 
-  QTest::newRow("KMnO4") << "KMnO4" << QStringList{"K", "Mn", "O"} << ""
-                         << "Mn"
-                         << "+"
-                         << "7" << 7.0;
-  QTest::newRow("charge") << "SO4 2-" << QStringList{"S", "O", ""} << "2-"
-                          << "S"
-                          << "+"
-                          << "6" << 6.0;
-  QTest::newRow("negative") << "NH4 +" << QStringList{"N", "H", ""} << "1+"
-                            << "N"
-                            << "-"
-                            << "3" << -3.0;
-  QTest::newRow("fraction") << "Fe3O4" << QStringList{"Fe", "O", ""} << ""
-                            << "Fe"
-                            << "+"
-                            << "2,66666666666667" << 8.0 / 3.0;
-  QTest::newRow("ten groups") << "KMnO4HCNaSPLiBe" << QStringList{"K", "Mn", "O"} << ""
-                              << "Mn"
-                              << "+"
-                              << "7" << 7.0;
-  QTest::newRow("twelve groups") << "KMnO4HCNaSPLiBeBF" << QStringList{"K", "Mn", "O"} << ""
-                                 << "Mn"
-                                 << "+"
-                                 << "7" << 7.0;
-  QTest::newRow("no element") << "H2" << QStringList{"H", "", ""} << ""
-                              << ""
-                              << ""
-                              << "" << 0.0;
+  struct Row {
+    const char* tag;
+    const char* formula;
+    QStringList symbols;
+    const char* charge;
+    const char* element;
+    const char* sign;
+    const char* number;
+    double lastOxidationNumber;
+  };
+  const Row rows[] = {
+      {"KMnO4", "KMnO4", {"K", "Mn", "O"}, "", "Mn", "+", "7", 7.0},
+      {"charge", "SO4 2-", {"S", "O", ""}, "2-", "S", "+", "6", 6.0},
+      {"negative", "NH4 +", {"N", "H", ""}, "1+", "N", "-", "3", -3.0},
+      {"fraction", "Fe3O4", {"Fe", "O", ""}, "", "Fe", "+", "2,66666666666667", 8.0 / 3.0},
+      {"ten groups", "KMnO4HCNaSPLiBe", {"K", "Mn", "O"}, "", "Mn", "+", "7", 7.0},
+      {"twelve groups", "KMnO4HCNaSPLiBeBF", {"K", "Mn", "O"}, "", "Mn", "+", "7", 7.0},
+      {"no element", "H2", {"H", "", ""}, "", "", "", "", 0.0},
+  };
+  for (const Row& row : rows) {
+    QTest::newRow(row.tag) << QString(row.formula) << row.symbols << QString(row.charge)
+                           << QString(row.element) << QString(row.sign) << QString(row.number)
+                           << row.lastOxidationNumber;
+  }
 }
 
 void ExerciseWindowTest::enterAnalysesTheFormula() {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "control_place.h"
+#include "panel_label_look.h"
 #include "start_window_fixture.h"
 #include "ui/start_window.h"
 #include "window_lookup.h"
@@ -177,24 +178,10 @@ void OxidationNumberWindowTest::controls() {
 }
 
 void OxidationNumberWindowTest::panelLabels_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("place");
-  QTest::addColumn<QString>("family");
-  QTest::addColumn<qreal>("pointSize");
-  QTest::addColumn<bool>("bold");
-  QTest::addColumn<bool>("red");
-
+  addPanelLabelColumns();
   const QString mono = QStringLiteral("Courier New");
   const QString sans = QStringLiteral("MS Sans Serif");
-  struct Row {
-    const char* name;
-    QRect place;
-    QString family;
-    qreal size;
-    bool bold;
-    bool red;
-  };
-  const Row rows[] = {
+  const PanelLabelLook rows[] = {
       {"lblE(0)", pxRect(360, 1080, 615, 495), mono, 24, true, false},
       {"lblE(1)", pxRect(1320, 1080, 615, 495), mono, 24, true, false},
       {"lblE(2)", pxRect(2280, 1080, 615, 495), mono, 24, true, false},
@@ -220,30 +207,16 @@ void OxidationNumberWindowTest::panelLabels_data() {
       {"lblVzOxZ(1)", pxRect(4440, 4560, 375, 375), sans, 13.5, false, true},
       {"lblOxZ(1)", pxRect(4920, 4500, 735, 495), sans, 18, false, true},
   };
-  for (const Row& row : rows) {
-    QTest::newRow(row.name) << row.name << row.place << row.family << row.size << row.bold
-                            << row.red;
-  }
+  for (const PanelLabelLook& row : rows) addPanelLabelRow(row);
 }
 
 void OxidationNumberWindowTest::panelLabels() {
   QFETCH(QString, name);
-  QFETCH(QRect, place);
-  QFETCH(QString, family);
-  QFETCH(qreal, pointSize);
-  QFETCH(bool, bold);
-  QFETCH(bool, red);
 
   openWindow();
-  auto* panelLabel = redox_->findChild<QLabel*>(name);
-  QVERIFY(panelLabel != nullptr);
-  QCOMPARE(panelLabel->geometry(), place);
-  QCOMPARE(panelLabel->font().families().value(0), family);
-  QCOMPARE(panelLabel->font().pointSizeF(), pointSize);
-  QCOMPARE(panelLabel->font().bold(), bold);
-  const QColor text = panelLabel->palette().color(QPalette::WindowText);
-  QCOMPARE(text == QColor(255, 0, 0), red);
-  QCOMPARE(panelLabel->isVisible(), !name.startsWith(QStringLiteral("Label2")));
+  comparePanelLabel(*redox_);
+  QCOMPARE(redox_->findChild<QLabel*>(name)->isVisible(),
+           !name.startsWith(QStringLiteral("Label2")));
 }
 
 void OxidationNumberWindowTest::menus() {
