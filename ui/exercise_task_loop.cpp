@@ -53,14 +53,14 @@ void runExercise(ExerciseBoard& board, ModalBoxes& boxes, RandomSource& random) 
   random.seed();
   board.fillPool();
   for (;;) {
-    board.showResult(false);
+    board.setResultVisible(false);
     const std::optional<double> expected = setNextTask(board, random);
     if (!expected) {
       boxes.showMessage(endBox());
       return;
     }
     if (!askUntilRight(*expected, board, boxes)) return;
-    board.showResult(true);
+    board.setResultVisible(true);
     if (boxes.showMessage(rightBox()) != BoxAnswer::Yes) return;
   }
 }

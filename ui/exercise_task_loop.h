@@ -23,7 +23,7 @@ class ExerciseBoard {
   virtual std::optional<double> setTask(int row) = 0;
 
   // Shows or hides the oxidation number of the task with its sign.
-  virtual void showResult(bool shown) = 0;
+  virtual void setResultVisible(bool visible) = 0;
 
   // Where the top-left corner of the question box's frame stands on the screen.
   virtual QPoint questionPlace() const = 0;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/exercise_task.h"
@@ -81,7 +82,7 @@ Uebung::Uebung(const FormulaCatalogue& catalogue, ModalBoxes& boxes, RandomSourc
   addMenus();
   connectEvents();
   list1_->addItems(catalogueRows(catalogue_, &CatalogueEntry::name));
-  showFreeMode(false);
+  setFreeModeVisible(false);
 }
 
 void Uebung::addControls(QWidget& client) {
@@ -106,7 +107,7 @@ void Uebung::addMenus() {
   connect(addMenuCommand(*menuBar(), QStringLiteral("menRZUe"), QStringLiteral("Aufgaben")),
           &QAction::triggered, this, &Uebung::startExercise);
   connect(addMenuCommand(*menuBar(), QStringLiteral("menRZB"), QStringLiteral("Berechung")),
-          &QAction::triggered, this, [this] { showFreeMode(true); });
+          &QAction::triggered, this, [this] { setFreeModeVisible(true); });
   connect(addMenuCommand(*menuBar(), QStringLiteral("menRZH"), QStringLiteral("Hauptmenü")),
           &QAction::triggered, this, &Uebung::startWindowRequested);
 }
@@ -118,12 +119,11 @@ void Uebung::connectEvents() {
 }
 
 // The free mode's controls and the result, which an exercise hides again.
-void Uebung::showFreeMode(bool shown) {
-  for (QWidget* control : {static_cast<QWidget*>(formelEin_), static_cast<QWidget*>(label1_),
-                           static_cast<QWidget*>(list1_)}) {
-    control->setVisible(shown);
+void Uebung::setFreeModeVisible(bool visible) {
+  for (QWidget* control : std::initializer_list<QWidget*>{formelEin_, label1_, list1_}) {
+    control->setVisible(visible);
   }
-  showResult(shown);
+  setResultVisible(visible);
 }
 
 void Uebung::chooseCompound(int row) {
@@ -159,8 +159,8 @@ std::optional<double> Uebung::setTask(int row) {
   return lastOxidationNumber_;
 }
 
-void Uebung::showResult(bool shown) {
-  for (QLabel* label : resultLabels_) label->setVisible(shown);
+void Uebung::setResultVisible(bool visible) {
+  for (QLabel* label : resultLabels_) label->setVisible(visible);
 }
 
 QPoint Uebung::questionPlace() const {

@@ -36,7 +36,7 @@ class Uebung : public WorkingWindow, private ExerciseBoard {
   void addControls(QWidget& client);
   void addMenus();
   void connectEvents();
-  void showFreeMode(bool shown);
+  void setFreeModeVisible(bool visible);
 
   void chooseCompound(int row);
   void analyse();
@@ -45,7 +45,7 @@ class Uebung : public WorkingWindow, private ExerciseBoard {
   void fillPool() override;
   int poolSize() const override;
   std::optional<double> setTask(int row) override;
-  void showResult(bool shown) override;
+  void setResultVisible(bool visible) override;
   QPoint questionPlace() const override;
 
   const FormulaCatalogue& catalogue_;
