@@ -10,6 +10,7 @@
 
 #include "engine/equation_balance.h"
 #include "engine/product_candidates.h"
+#include "ui/catalogue_rows.h"
 #include "ui/control_setup.h"
 #include "ui/help_text_box.h"
 #include "ui/panel_places.h"
@@ -232,12 +233,7 @@ void frmGleichung::connectEvents() {
 }
 
 void frmGleichung::fillCompoundList() {
-  QStringList names;
-  names.reserve(catalogue_.count());
-  for (int slot = 0; slot < catalogue_.count(); ++slot) {
-    names << QString::fromStdString(catalogue_.entry(slot).name);
-  }
-  list1_->addItems(names);
+  list1_->addItems(catalogueRows(catalogue_, &CatalogueEntry::name));
 }
 
 void frmGleichung::chooseEduct(int row) {

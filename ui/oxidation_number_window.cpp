@@ -12,6 +12,7 @@
 #include "engine/formula_analysis.h"
 #include "engine/product_candidates.h"
 #include "ui/catalogue_messages.h"
+#include "ui/catalogue_rows.h"
 #include "ui/control_setup.h"
 #include "ui/panel_places.h"
 #include "ui/row_choice.h"
@@ -34,6 +35,7 @@ FormulaPanelLayout eductPanelLayout() {
                       .indexName = "lblIndex",
                       .firstIndex = 0,
                       .panel = 0,
+                      .elementNumber = 0,
                       .symbolLefts = {360, 1320, 2280},
                       .symbolTop = 1080,
                       .indexLefts = {1080, 2040, 3000},
@@ -55,6 +57,7 @@ FormulaPanelLayout productPanelLayout() {
                       .indexName = "lblI",
                       .firstIndex = 3,
                       .panel = 1,
+                      .elementNumber = 1,
                       .symbolLefts = {360, 1200, 2160},
                       .symbolTop = 3600,
                       .indexLefts = {960, 1920, 2880},
@@ -137,12 +140,7 @@ void Redox::connectEvents() {
 }
 
 void Redox::fillCompoundList() {
-  QStringList names;
-  names.reserve(catalogue_.count());
-  for (int slot = 0; slot < catalogue_.count(); ++slot) {
-    names << QString::fromStdString(catalogue_.entry(slot).name);
-  }
-  list1_->addItems(names);
+  list1_->addItems(catalogueRows(catalogue_, &CatalogueEntry::name));
 }
 
 void Redox::chooseEduct(int row) {

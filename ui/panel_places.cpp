@@ -40,11 +40,11 @@ FormulaPanelLayout panelLayout(const PanelPlaces& places) {
         {}};
   }
   const QFont chargeFont = sansSerifFont(places.chargePointSize);
-  layout.charge = {indexed("lblL", places.panel), places.charge, chargeFont, {}};
+  layout.charge = {indexed(places.chargeName, places.panel), places.charge, chargeFont, {}};
   layout.chargeSign = {indexed("lblVzL", places.panel), places.chargeSign, chargeFont, {}};
   layout.caption =
       optionalLabel("Label2", places.panel, places.caption, sansSerifFont(kCaptionPointSize));
-  layout.element = optionalLabel("lblGesE", places.panel, places.element,
+  layout.element = optionalLabel("lblGesE", places.elementNumber, places.element,
                                  sansSerifFont(kElementPointSize, true));
   layout.oxidationSign = {indexed("lblVzOxZ", places.panel), places.oxidationSign,
                           sansSerifFont(kOxidationSignPointSize), kResultRed};

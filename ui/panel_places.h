@@ -12,12 +12,15 @@ namespace redox {
 // One formula panel as a window's layout table gives it, in twips. The labels
 // are named as the windows number them: the symbols lblE(firstSymbol) to
 // lblE(firstSymbol + 2), the indices by `indexName` from `firstIndex`, the
-// charge and result labels by `panel`.
+// charge chargeName(panel), the element lblGesE(elementNumber), the other
+// result labels by `panel`.
 struct PanelPlaces {
   int firstSymbol;
   const char* indexName;
   int firstIndex;
   int panel;
+  const char* chargeName = "lblL";
+  int elementNumber = 0;
   std::array<int, 3> symbolLefts;
   int symbolTop;
   std::array<int, 3> indexLefts;

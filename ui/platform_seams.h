@@ -2,6 +2,7 @@
 
 #include "ui/editor_launcher.h"
 #include "ui/modal_boxes.h"
+#include "ui/random_source.h"
 
 namespace redox {
 
@@ -10,6 +11,7 @@ namespace redox {
 struct PlatformSeams {
   ModalBoxes& boxes;
   EditorLauncher& editor;
+  RandomSource* random = nullptr;  // none: the start window draws from the clock
 };
 
 }  // namespace redox

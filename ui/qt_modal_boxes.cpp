@@ -1,6 +1,7 @@
 #include "ui/qt_modal_boxes.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -20,6 +21,32 @@ BoxAnswer answerOf(int pressed, BoxButtons buttons) {
   return pressed == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
+// A window manager places a new box by its client area before it knows the
+// frame it will draw around it. Once the framed box stands elsewhere, it is
+// moved once more, by its frame; after that the user may move it.
+class FramePlacement : public QObject {
+ public:
+  FramePlacement(QWidget& box, QPoint frameCorner)
+      : QObject(&box), box_(box), frameCorner_(frameCorner) {
+    box.move(frameCorner);
+    box.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move && box_.isVisible() &&
+        box_.frameGeometry().topLeft() != frameCorner_) {
+      box_.removeEventFilter(this);
+      box_.move(frameCorner_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& box_;
+  QPoint frameCorner_;
+};
+
 }  // namespace
 
 BoxAnswer QtModalBoxes::showMessage(const MessageBoxRequest& request) {
@@ -34,7 +61,7 @@ QString QtModalBoxes::askText(const InputBoxRequest& request) {
   dialog.setWindowTitle(request.title);
   dialog.setLabelText(request.prompt);
   dialog.setTextValue(QString());
-  if (request.framePosition) dialog.move(*request.framePosition);
+  if (request.framePosition) new FramePlacement(dialog, *request.framePosition);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -16,11 +16,12 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/windows1252.h"
 #include "ui/catalogue_messages.h"
+#include "ui/clock_seeded_random.h"
 #include "ui/control_setup.h"
+#include "ui/exercise_window.h"
 #include "ui/half_equation_window.h"
 #include "ui/oxidation_number_window.h"
 #include "ui/picture.h"
-#include "ui/placeholder_window.h"
 #include "ui/qt_editor_launcher.h"
 #include "ui/qt_modal_boxes.h"
 #include "ui/ui_fonts.h"
@@ -41,13 +42,18 @@ RedoxT::RedoxT(QWidget* parent)
     : QMainWindow(parent),
       ownBoxes_(std::make_unique<QtModalBoxes>()),
       ownEditor_(std::make_unique<QtEditorLauncher>()),
-      seams_{*ownBoxes_, *ownEditor_},
+      ownRandom_(std::make_unique<ClockSeededRandom>()),
+      seams_{*ownBoxes_, *ownEditor_, ownRandom_.get()},
       cataloguePath_(QString::fromUtf8(kCatalogueFileName)) {
   load();
 }
 
 RedoxT::RedoxT(PlatformSeams seams, const QString& cataloguePath, QWidget* parent)
-    : QMainWindow(parent), seams_(seams), cataloguePath_(cataloguePath) {
+    : QMainWindow(parent),
+      ownRandom_(std::make_unique<ClockSeededRandom>()),
+      seams_(seams),
+      cataloguePath_(cataloguePath) {
+  if (seams_.random == nullptr) seams_.random = ownRandom_.get();
   load();
 }
 
@@ -89,9 +95,8 @@ void RedoxT::addControls(QWidget& client) {
       addButton(client, QStringLiteral("cmdRZUe"), QStringLiteral(" Oxidationszahl  "),
                 {4440, 4200, 2895, 615}, sansSerifFont(13.5));
   connect(exercise, &QPushButton::clicked, this, [this] {
-    showWorkingWindow(exerciseWindow_, [] {
-      return makePlaceholderWindow(QStringLiteral("Uebung"), QStringLiteral("Übung"),
-                                   {165, 735, 8955, 6465});
+    showWorkingWindow(exerciseWindow_, [this] {
+      return std::make_unique<Uebung>(catalogue_, seams_.boxes, *seams_.random);
     });
   });
 

@@ -16,6 +16,7 @@ class QListWidget;
 
 namespace redox {
 
+class ClockSeededRandom;
 class QtEditorLauncher;
 class QtModalBoxes;
 class WorkingWindow;
@@ -27,8 +28,10 @@ class RedoxT : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Real boxes and editor; the catalogue "Redox-F.txt" in the working directory.
+  // Real boxes, editor and random source; the catalogue "Redox-F.txt" in the
+  // working directory.
   explicit RedoxT(QWidget* parent = nullptr);
+  // Seams without a random source get the clock-seeded one.
   RedoxT(PlatformSeams seams, const QString& cataloguePath, QWidget* parent = nullptr);
   ~RedoxT() override;
 
@@ -61,6 +64,7 @@ class RedoxT : public QMainWindow {
 
   std::unique_ptr<QtModalBoxes> ownBoxes_;
   std::unique_ptr<QtEditorLauncher> ownEditor_;
+  std::unique_ptr<ClockSeededRandom> ownRandom_;
   PlatformSeams seams_;
   QString cataloguePath_;
   FormulaCatalogue catalogue_;

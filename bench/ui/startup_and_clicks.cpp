@@ -1,10 +1,12 @@
-// Times the start of the program and the list clicks of the oxidation-number
-// and half-equation windows. Usage: redox_ui_bench [runs]
+// Times the start of the program, the list clicks of the oxidation-number
+// and half-equation windows, and the start, a free-mode analysis and the
+// start of an exercise in the exercise window. Usage: redox_ui_bench [runs]
 //
 // Start-up is timed twice: inside one process (building and showing the
 // windows only) and as a whole process, from its launch until its windows
 // have been painted, which is what the pupil waits for. For the latter the
 // program runs itself as a child: redox_ui_bench --child program|bare|text <catalogue>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -122,6 +124,19 @@ double clickTime(QListWidget& list, int firstRow, int secondRow, int runs) {
   return median(times);
 }
 
+// From the click on the start window's button until the exercise window is
+// shown, on a start window of its own, since the window is created only once.
+double exerciseWindowStart(Seams& seams, const QString& path) {
+  redox::RedoxT start({seams.boxes, seams.editor}, path);
+  start.show();
+  QCoreApplication::processEvents();
+  auto* button = start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"));
+  return millisecondsOf([&] {
+    button->click();
+    QCoreApplication::processEvents();
+  });
+}
+
 // Shows the windows, says so on stdout and ends.
 int runChild(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -236,5 +251,27 @@ int main(int argc, char* argv[]) {
   std::printf("  List1, Cr2O7 2- (%3d products):            %8.3f ms\n", dichromateProducts,
               dichromate);
   std::printf("  List2, product, build, balance and display: %8.3f ms\n", equation);
+
+  std::vector<double> exerciseStarts;
+  for (int run = 0; run < runs; ++run) exerciseStarts.push_back(exerciseWindowStart(seams, path));
+  start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
+  QCoreApplication::processEvents();
+  QWidget* uebung = topLevelWindow(QStringLiteral("Uebung"));
+  uebung->findChild<QAction*>(QStringLiteral("menRZB"))->trigger();
+  const double freeAnalysis =
+      clickTime(*uebung->findChild<QListWidget*>(QStringLiteral("List1")), 0, 1, clickRuns);
+  // The silent boxes cancel the first question: the pool of 301 formulas is
+  // filled and one task drawn, analysed and asked.
+  auto* aufgaben = uebung->findChild<QAction*>(QStringLiteral("menRZUe"));
+  std::vector<double> exercises;
+  for (int run = 0; run < clickRuns; ++run) {
+    exercises.push_back(millisecondsOf([&] { aufgaben->trigger(); }));
+  }
+  std::printf("exercise window Uebung:\n");
+  std::printf("  shown from the start window:            %8.3f ms\n", median(exerciseStarts));
+  std::printf("  List1 click in free mode:               %8.3f ms  (aim: under 1 ms)\n",
+              freeAnalysis);
+  std::printf("  \"Aufgaben\" up to the first question:   %8.3f ms  (aim: under 1 ms)\n",
+              median(exercises));
   return 0;
 }

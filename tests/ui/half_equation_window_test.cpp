@@ -453,7 +453,7 @@ void HalfEquationWindowTest::warningStandsOverTheProductAndNotTheNewTerms() {
   QStringList behindTheBox;
   QStringList productBehindTheBox;
   bool coefficientVisible = false;
-  fixture_->boxes.whileShown = [&](const redox::MessageBoxRequest&) {
+  fixture_->boxes.whenAsked = [&](const QString&) {
     behindTheBox = texts(kEquationLabels);
     productBehindTheBox = texts(kProductRowLabels);
     coefficientVisible = label("lblKoeffE").isVisible();

@@ -24,6 +24,7 @@ class ModalBoxesTest : public QObject {
   void inputBoxReturnsTheTypedText();
   void cancelledInputBoxReturnsNothing();
   void inputBoxStandsWhereItIsAsked();
+  void inputBoxIsPutBackOnceItsFrameStandsElsewhere();
 };
 
 void ModalBoxesTest::messageBox_data() {
@@ -123,6 +124,24 @@ void ModalBoxesTest::inputBoxStandsWhereItIsAsked() {
   boxes.askText({QStringLiteral("Frage"), QStringLiteral("Titel"), QPoint(333, 333)});
   QVERIFY(watch.seen());
   QCOMPARE(frameCorner, QPoint(333, 333));
+}
+
+// As when the window manager frames the box around its client area.
+void ModalBoxesTest::inputBoxIsPutBackOnceItsFrameStandsElsewhere() {
+  QPoint afterFraming;
+  QPoint afterTheUser;
+  BoxWatch watch([&](QWidget& widget) {
+    widget.move(328, 309);
+    afterFraming = widget.frameGeometry().topLeft();
+    widget.move(200, 200);
+    afterTheUser = widget.frameGeometry().topLeft();
+    dynamic_cast<QInputDialog&>(widget).reject();
+  });
+  redox::QtModalBoxes boxes;
+  boxes.askText({QStringLiteral("Frage"), QStringLiteral("Titel"), QPoint(333, 333)});
+  QVERIFY(watch.seen());
+  QCOMPARE(afterFraming, QPoint(333, 333));
+  QCOMPARE(afterTheUser, QPoint(200, 200));
 }
 
 QTEST_MAIN(ModalBoxesTest)

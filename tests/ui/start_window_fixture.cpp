@@ -6,7 +6,7 @@ StartWindowFixture::StartWindowFixture(const QStringList& catalogueLines) {
 
 redox::RedoxT& StartWindowFixture::makeStartWindow() {
   startWindow_.reset();
-  startWindow_ =
-      std::make_unique<redox::RedoxT>(redox::PlatformSeams{boxes, editor}, folder.cataloguePath());
+  startWindow_ = std::make_unique<redox::RedoxT>(redox::PlatformSeams{boxes, editor, &random},
+                                                 folder.cataloguePath());
   return *startWindow_;
 }

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "catalogue_folder.h"
+#include "fixed_random.h"
 #include "scripted_boxes.h"
 #include "scripted_editor.h"
 #include "ui/start_window.h"
 
 // What every window test starts from: a catalogue in a temporary folder, boxes
-// and an editor that answer from a script, and a start window made on them.
+// and an editor that answer from a script, a fixed random sequence, and a
+// start window made on them.
 class StartWindowFixture {
  public:
   explicit StartWindowFixture(const QStringList& catalogueLines);
@@ -21,6 +23,7 @@ class StartWindowFixture {
   CatalogueFolder folder;
   ScriptedBoxes boxes;
   ScriptedEditor editor;
+  FixedRandom random;
 
  private:
   std::unique_ptr<redox::RedoxT> startWindow_;
