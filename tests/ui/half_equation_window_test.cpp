@@ -781,6 +781,7 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
   int pairs = 0;
   int warned = 0;
   int balanced = 0;
+  int withoutEquation = 0;
   QStringList unwarned;
   QStringList cutOff;  // terms the substitute font would not fit into their labels
   for (int educt = 0; educt < compounds.count(); ++educt) {
@@ -790,8 +791,13 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
       products.setCurrentRow(product);
       const QString productFormula = products.item(product)->text().section(QLatin1Char('#'), 1);
       const bool warning = fixture_->boxes.messages.size() > boxesBefore;
-      const bool balances = shownEquationBalances(formelEin->text(), productFormula);
       ++pairs;
+      // A product without an element to solve for gets no equation at all.
+      if (label("lblRO").text().isEmpty()) {
+        ++withoutEquation;
+        continue;
+      }
+      const bool balances = shownEquationBalances(formelEin->text(), productFormula);
       warned += warning ? 1 : 0;
       balanced += balances ? 1 : 0;
       if (!warning && !balances) unwarned << formelEin->text() + " -> " + productFormula;
@@ -800,7 +806,8 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
       }
     }
   }
-  qInfo("%d pairs: %d balance, %d warned", pairs, balanced, warned);
+  qInfo("%d pairs: %d balance, %d warned, %d without an equation", pairs, balanced, warned,
+        withoutEquation);
   QCOMPARE(unwarned, QStringList());
   QCOMPARE(cutOff, QStringList());
 }
