@@ -38,8 +38,18 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
-launcher="$root/usr/bin/$name"
+# The menu's command is what a pupil starts, so that is what is checked.
+desktop_entry=("$root"/usr/share/applications/*.desktop)
+command=$(sed -n 's/^Exec=//p' "${desktop_entry[0]}")
+launcher="$root/usr/bin/$command"
+[[ -x $launcher ]] || fail "the menu entry's command $command is not in /usr/bin"
 shipped="$root/usr/share/$name/Redox-F.txt"
+
+for icon in "$root"/usr/share/icons/hicolor/*x*/apps/"$name".png; do
+  size=${icon#*/hicolor/}
+  size=${size%%/*}
+  file "$icon" | grep -q ", ${size%x*} x ${size#*x}," || fail "$icon is not $size pixels"
+done
 
 version=$(dpkg-deb -f "$deb" Version)
 [[ $("$launcher" --version) == "$name ${version%-*}" ]] ||
