@@ -92,4 +92,12 @@ echo "== a relative XDG_DATA_HOME is ignored: the working folder goes below HOME
 start_in "$home/.local/share/$name" XDG_DATA_HOME=relative/path HOME="$home"
 cmp "$shipped" "$home/.local/share/$name/Redox-F.txt" || fail "no catalogue below HOME"
 
+echo "== a file where the working folder belongs: a German message, no start"
+mkdir "$work/blocked"
+touch "$work/blocked/$name"
+if message=$(XDG_DATA_HOME="$work/blocked" timeout 10 "$launcher" 2>&1); then
+  fail "the launcher started although its working folder cannot be made"
+fi
+[[ $message == *"kann nicht angelegt werden"* ]] || fail "unexpected message: $message"
+
 echo "== package checks passed: $deb"
