@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <initializer_list>
 
 #include "ui/twips.h"
 
@@ -26,6 +27,7 @@ struct LabelLayout {
   TwipsRect place;
   QFont font;
   QColor textColour;
+  QString spokenName;  // what the label holds, for a screen reader; may stay empty
 };
 
 // A label as the windows use them: text at the top left, transparent so that
@@ -51,6 +53,9 @@ void showText(QLabel& label, const QString& text);
 // itself.
 QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& text);
 QAction* addMenuCommand(QWidget& menuOrBar, const QString& name, const QString& text);
+
+// Tab and Shift+Tab go through the controls in this order.
+void setTabChain(std::initializer_list<QWidget*> controls);
 
 void setTextColour(QWidget& control, const QColor& colour);
 void setBackgroundColour(QWidget& control, const QColor& colour);

@@ -9,7 +9,7 @@
 namespace redox {
 
 QLabel* addPicture(QWidget& parent, const QString& name, const QString& image,
-                   const TwipsRect& place) {
+                   const TwipsRect& place, const QString& spokenName) {
   const bool highResolution = qApp->devicePixelRatio() > 1.0;
   QPixmap pixmap(QStringLiteral(":/pictures/%1%2.png")
                      .arg(image, highResolution ? QStringLiteral("@2x") : QString()));
@@ -17,6 +17,7 @@ QLabel* addPicture(QWidget& parent, const QString& name, const QString& image,
   auto* picture = new QLabel(&parent);
   picture->setPixmap(pixmap);
   placeControl(*picture, name, place);
+  picture->setAccessibleName(spokenName);
   return picture;
 }
 
