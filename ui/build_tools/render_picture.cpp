@@ -1,13 +1,18 @@
-// Renders one SVG drawing into PNG files at one and two times its size.
-// Usage: redox_render_picture drawing.svg picture.png picture@2x.png
+// Renders one SVG drawing into ready-to-show pixel files at one and two
+// times its size. Usage: redox_render_picture drawing.svg picture picture@2x
 //
 // Runs at build time, so that the program shows ready-made images instead of
-// loading Qt SVG and rendering vectors while its start window opens.
+// loading Qt SVG and rendering vectors while its start window opens. The
+// files hold the pixels as the screen takes them (see ui/picture_pixels.h):
+// decoding a compressed image took a quarter of the start window's own work.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+
+#include "ui/picture_pixels.h"
 
 namespace {
 
@@ -19,7 +24,9 @@ bool renderAt(QSvgRenderer& renderer, int scale, const QString& target) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   renderer.render(&painter);
   painter.end();
-  return image.save(target, "PNG");
+  QFile file(target);
+  return file.open(QIODevice::WriteOnly) && file.write(redox::picturePixelsOf(image)) >= 0 &&
+         file.flush();
 }
 
 }  // namespace
@@ -27,7 +34,7 @@ bool renderAt(QSvgRenderer& renderer, int scale, const QString& target) {
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   if (argc != 4) {
-    std::fputs("usage: redox_render_picture drawing.svg picture.png picture@2x.png\n", stderr);
+    std::fputs("usage: redox_render_picture drawing.svg picture picture@2x\n", stderr);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
