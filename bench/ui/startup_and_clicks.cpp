@@ -164,8 +164,15 @@ int runChild(int argc, char* argv[]) {
 
 struct ProcessStart {
   double milliseconds = 0;  // from launch until the child says its windows are shown
-  double peakKiB = 0;       // the child's peak resident memory over its whole run
+  // The child's processor time, user and system, over its whole run: on a
+  // machine that other work keeps busy, steadier than the time on the clock.
+  double processorMilliseconds = 0;
+  double peakKiB = 0;  // the child's peak resident memory over its whole run
 };
+
+double millisecondsOf(const timeval& time) {
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
 
 // The child is started with fork and exec, not QProcess, so that nothing but
 // the exec lies between the clock's start and the child's own start, and so
@@ -189,11 +196,12 @@ ProcessStart processStart(const char* kind, const QString& path) {
   close(shownPipe[1]);
   char shown[16];
   const ssize_t read = ::read(shownPipe[0], shown, sizeof shown);
-  ProcessStart start{static_cast<double>(timer.nsecsElapsed()) / 1e6, 0};
+  ProcessStart start{static_cast<double>(timer.nsecsElapsed()) / 1e6, 0, 0};
   close(shownPipe[0]);
   rusage usage{};
   int status = 0;
   if (child < 0 || read <= 0 || wait4(child, &status, 0, &usage) != child) return {};
+  start.processorMilliseconds = millisecondsOf(usage.ru_utime) + millisecondsOf(usage.ru_stime);
   start.peakKiB = static_cast<double>(usage.ru_maxrss);
   return start;
 }
@@ -217,16 +225,19 @@ void reportProcessStarts(const std::vector<ProcessStart>& program,
   };
   const double programTime = medianOf(program, &ProcessStart::milliseconds);
   const double labelledTime = medianOf(labelled, &ProcessStart::milliseconds);
+  const double programProcessor = medianOf(program, &ProcessStart::processorMilliseconds);
+  const double labelledProcessor = medianOf(labelled, &ProcessStart::processorMilliseconds);
   const double programPeak = medianOf(program, &ProcessStart::peakKiB);
   const double labelledPeak = medianOf(labelled, &ProcessStart::peakKiB);
   std::printf("whole process, launch to painted windows, side by side (medians):\n");
-  std::printf("                                         time        peak RSS\n");
-  std::printf("  the program, RedoxT (301 lines), Redox %8.3f ms  %8.0f KiB\n", programTime,
-              programPeak);
-  std::printf("  baseline: two windows, one label each  %8.3f ms  %8.0f KiB\n", labelledTime,
-              labelledPeak);
-  std::printf("  ratio (aim: 1.30 or less)              %8.2f     %8.2f\n",
-              programTime / labelledTime, programPeak / labelledPeak);
+  std::printf("                                         time         processor    peak RSS\n");
+  std::printf("  the program, RedoxT (301 lines), Redox %8.3f ms  %8.3f ms  %8.0f KiB\n",
+              programTime, programProcessor, programPeak);
+  std::printf("  baseline: two windows, one label each  %8.3f ms  %8.3f ms  %8.0f KiB\n",
+              labelledTime, labelledProcessor, labelledPeak);
+  std::printf("  ratio (aim: 1.30 or less)              %8.2f     %8.2f     %8.2f\n",
+              programTime / labelledTime, programProcessor / labelledProcessor,
+              programPeak / labelledPeak);
 }
 
 }  // namespace
