@@ -25,7 +25,7 @@ QPixmap pixmapOf(const QString& path) {
 QLabel* addPicture(QWidget& parent, const QString& name, const QString& image,
                    const TwipsRect& place, const QString& spokenName) {
   const bool highResolution = qApp->devicePixelRatio() > 1.0;
-  QPixmap pixmap = pixmapOf(QStringLiteral(":/pictures/%1%2")
+  QPixmap pixmap = pixmapOf(QStringLiteral(":/pictures/%1%2.pixels")
                                 .arg(image, highResolution ? QStringLiteral("@2x") : QString()));
   pixmap.setDevicePixelRatio(highResolution ? 2.0 : 1.0);
   auto* picture = new QLabel(&parent);
