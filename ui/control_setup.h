@@ -27,7 +27,6 @@ struct LabelLayout {
   TwipsRect place;
   QFont font;
   QColor textColour;
-  QString spokenName;  // what the label holds, for a screen reader; may stay empty
 };
 
 // A label as the windows use them: text at the top left, transparent so that

@@ -5,6 +5,12 @@
 namespace redox {
 namespace {
 
+// What each term stands for, in the order of EquationTerms::labels().
+constexpr std::array<const char*, 8> kSpokenNames = {
+    "Art der Reaktion",         "Koeffizient des Produkts",  "Elektronen, Eduktseite",
+    "Elektronen, Produktseite", "Oxonium-Ionen, Eduktseite", "Oxonium-Ionen, Produktseite",
+    "Wasser, Eduktseite",       "Wasser, Produktseite"};
+
 std::string shownText(const QLabel& label) {
   return label.isHidden() ? std::string() : label.text().toStdString();
 }
@@ -24,11 +30,7 @@ EquationTerms::EquationTerms(QWidget& parent, const EquationTermsLayout& layout)
       eductHydronium_(addLabel(parent, layout.eductHydronium)),
       productHydronium_(addLabel(parent, layout.productHydronium)),
       eductWater_(addLabel(parent, layout.eductWater)),
-      productWater_(addLabel(parent, layout.productWater)),
-      spokenNames_{layout.kind.spokenName,           layout.coefficient.spokenName,
-                   layout.eductElectrons.spokenName, layout.productElectrons.spokenName,
-                   layout.eductHydronium.spokenName, layout.productHydronium.spokenName,
-                   layout.eductWater.spokenName,     layout.productWater.spokenName} {
+      productWater_(addLabel(parent, layout.productWater)) {
   tellScreenReader();
 }
 
@@ -100,8 +102,8 @@ void EquationTerms::tellScreenReader() {
   const std::array<QLabel*, 8> terms = labels();
   for (std::size_t term = 0; term < terms.size(); ++term) {
     const QString shown = terms[term]->text().simplified();
-    terms[term]->setAccessibleName(
-        shown.isEmpty() ? spokenNames_[term] : spokenNames_[term] + QStringLiteral(": ") + shown);
+    const QString name = QString::fromUtf8(kSpokenNames[term]);
+    terms[term]->setAccessibleName(shown.isEmpty() ? name : name + QStringLiteral(": ") + shown);
   }
 }
 

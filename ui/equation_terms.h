@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <string>
 
@@ -72,7 +71,6 @@ class EquationTerms {
   QLabel* productHydronium_;
   QLabel* eductWater_;
   QLabel* productWater_;
-  std::array<QString, 8> spokenNames_;
 };
 
 }  // namespace redox

@@ -107,24 +107,17 @@ FormulaPanelLayout productRowLayout() {
 }
 
 EquationTermsLayout termsLayout() {
-  auto term = [](const char* name, TwipsRect place, const QColor& colour, const char* spoken) {
-    return LabelLayout{QLatin1String(name), place, termFont(), colour, QString::fromUtf8(spoken)};
+  auto term = [](const char* name, TwipsRect place, const QColor& colour) {
+    return LabelLayout{QLatin1String(name), place, termFont(), colour};
   };
-  return {
-      .kind = term("lblRO", {720, 360, 3015, 375}, kKindColour, "Art der Reaktion"),
-      .coefficient =
-          term("lblKoeffE", {120, 4320, 375, 375}, kCoefficientColour, "Koeffizient des Produkts"),
-      .eductElectrons =
-          term("lblEe", {2760, 1920, 1095, 495}, kElectronColour, "Elektronen, Eduktseite"),
-      .productElectrons =
-          term("lblPe", {2760, 4320, 1095, 495}, kElectronColour, "Elektronen, Produktseite"),
-      .eductHydronium =
-          term("lblH3OE", {4080, 1920, 1815, 495}, kHydroniumColour, "Oxonium-Ionen, Eduktseite"),
-      .productHydronium =
-          term("lblH3OP", {4200, 4320, 1575, 375}, kHydroniumColour, "Oxonium-Ionen, Produktseite"),
-      .eductWater = term("lblH2OE", {5880, 1920, 1575, 375}, kWaterColour, "Wasser, Eduktseite"),
-      .productWater =
-          term("lblH2OP", {5880, 4200, 1455, 495}, kWaterColour, "Wasser, Produktseite")};
+  return {.kind = term("lblRO", {720, 360, 3015, 375}, kKindColour),
+          .coefficient = term("lblKoeffE", {120, 4320, 375, 375}, kCoefficientColour),
+          .eductElectrons = term("lblEe", {2760, 1920, 1095, 495}, kElectronColour),
+          .productElectrons = term("lblPe", {2760, 4320, 1095, 495}, kElectronColour),
+          .eductHydronium = term("lblH3OE", {4080, 1920, 1815, 495}, kHydroniumColour),
+          .productHydronium = term("lblH3OP", {4200, 4320, 1575, 375}, kHydroniumColour),
+          .eductWater = term("lblH2OE", {5880, 1920, 1575, 375}, kWaterColour),
+          .productWater = term("lblH2OP", {5880, 4200, 1455, 495}, kWaterColour)};
 }
 
 struct LinePlace {

@@ -20,7 +20,7 @@ QString indexed(const char* name, int index) {
 std::optional<LabelLayout> optionalLabel(const char* name, int index,
                                          const std::optional<TwipsRect>& place, const QFont& font) {
   if (!place) return std::nullopt;
-  return LabelLayout{indexed(name, index), *place, font, {}, {}};
+  return LabelLayout{indexed(name, index), *place, font, {}};
 }
 
 }  // namespace
@@ -32,32 +32,24 @@ FormulaPanelLayout panelLayout(const PanelPlaces& places) {
     layout.symbols[slot] = {indexed("lblE", places.firstSymbol + number),
                             {places.symbolLefts[slot], places.symbolTop, 615, 495},
                             monospaceFont(24, true),
-                            {},
                             {}};
     layout.indices[slot] = {
         indexed(places.indexName, places.firstIndex + number),
         {places.indexLefts[slot], places.indexTop, places.indexWidths[slot], 255},
         monospaceFont(12, true),
-        {},
         {}};
   }
   const QFont chargeFont = sansSerifFont(places.chargePointSize);
-  layout.charge = {indexed(places.chargeName, places.panel), places.charge, chargeFont, {}, {}};
-  layout.chargeSign = {indexed("lblVzL", places.panel), places.chargeSign, chargeFont, {}, {}};
+  layout.charge = {indexed(places.chargeName, places.panel), places.charge, chargeFont, {}};
+  layout.chargeSign = {indexed("lblVzL", places.panel), places.chargeSign, chargeFont, {}};
   layout.caption =
       optionalLabel("Label2", places.panel, places.caption, sansSerifFont(kCaptionPointSize));
   layout.element = optionalLabel("lblGesE", places.elementNumber, places.element,
                                  sansSerifFont(kElementPointSize, true));
-  layout.oxidationSign = {indexed("lblVzOxZ", places.panel),
-                          places.oxidationSign,
-                          sansSerifFont(kOxidationSignPointSize),
-                          kResultRed,
-                          {}};
-  layout.oxidationNumber = {indexed("lblOxZ", places.panel),
-                            places.oxidationNumber,
-                            sansSerifFont(places.oxidationNumberPointSize),
-                            kResultRed,
-                            {}};
+  layout.oxidationSign = {indexed("lblVzOxZ", places.panel), places.oxidationSign,
+                          sansSerifFont(kOxidationSignPointSize), kResultRed};
+  layout.oxidationNumber = {indexed("lblOxZ", places.panel), places.oxidationNumber,
+                            sansSerifFont(places.oxidationNumberPointSize), kResultRed};
   layout.chargeSignLeft = places.chargeSignLeft;
   layout.spokenName = QString::fromUtf8(places.spokenName);
   return layout;
