@@ -212,8 +212,7 @@ void reportStart(const char* what, double program, double bare, double bareWithT
   std::printf("  two bare QMainWindows shown:        %8.3f ms\n", bare);
   std::printf("  the same with one label each:       %8.3f ms\n", bareWithText);
   std::printf("  ratio to the bare windows:          %8.2f\n", program / bare);
-  std::printf("  ratio to the labelled windows:      %8.2f  (aim: 1.30 or less)\n",
-              program / bareWithText);
+  std::printf("  ratio to the labelled windows:      %8.2f\n", program / bareWithText);
 }
 
 void reportProcessStarts(const std::vector<ProcessStart>& program,
