@@ -1,24 +1,18 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <span>
 
 #include "app/command_line.h"
+#include "ui/qt_texts.h"
 #include "ui/start_window.h"
 
 namespace {
 
 int openStartWindow(int argc, char* argv[]) {
   QApplication application(argc, argv);
-
-  // The program speaks German, so do the buttons of Qt's own boxes.
   QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  redox::installGermanQtTexts(qtTexts);
 
   redox::RedoxT startWindow;
   startWindow.show();

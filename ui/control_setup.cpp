@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 namespace redox {
 
@@ -69,6 +70,12 @@ QAction* addMenuCommand(QWidget& menuOrBar, const QString& name, const QString& 
   QAction* command = menuOrBar.addAction(text);
   command->setObjectName(name);
   return command;
+}
+
+void setTabChain(std::initializer_list<QWidget*> controls) {
+  for (auto control = controls.begin(); std::next(control) < controls.end(); ++control) {
+    QWidget::setTabOrder(*control, *std::next(control));
+  }
 }
 
 void setTextColour(QWidget& control, const QColor& colour) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <initializer_list>
 
 #include "ui/twips.h"
 
@@ -51,6 +52,9 @@ void showText(QLabel& label, const QString& text);
 // itself.
 QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& text);
 QAction* addMenuCommand(QWidget& menuOrBar, const QString& name, const QString& text);
+
+// Tab and Shift+Tab go through the controls in this order.
+void setTabChain(std::initializer_list<QWidget*> controls);
 
 void setTextColour(QWidget& control, const QColor& colour);
 void setBackgroundColour(QWidget& control, const QColor& colour);

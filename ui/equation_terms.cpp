@@ -5,6 +5,16 @@
 namespace redox {
 namespace {
 
+// What each term stands for, in the order of EquationTerms::labels().
+constexpr std::array<const char*, 8> kSpokenNames = {
+    "Art der Reaktion",         "Koeffizient des Produkts",  "Elektronen, Eduktseite",
+    "Elektronen, Produktseite", "Oxonium-Ionen, Eduktseite", "Oxonium-Ionen, Produktseite",
+    "Wasser, Eduktseite",       "Wasser, Produktseite"};
+
+std::string shownText(const QLabel& label) {
+  return label.isHidden() ? std::string() : label.text().toStdString();
+}
+
 void showOnSide(EquationSide side, const std::string& text, QLabel& educt, QLabel& product) {
   if (side == EquationSide::Educt) showText(educt, QString::fromStdString(text));
   if (side == EquationSide::Product) showText(product, QString::fromStdString(text));
@@ -20,29 +30,35 @@ EquationTerms::EquationTerms(QWidget& parent, const EquationTermsLayout& layout)
       eductHydronium_(addLabel(parent, layout.eductHydronium)),
       productHydronium_(addLabel(parent, layout.productHydronium)),
       eductWater_(addLabel(parent, layout.eductWater)),
-      productWater_(addLabel(parent, layout.productWater)) {}
+      productWater_(addLabel(parent, layout.productWater)) {
+  tellScreenReader();
+}
 
 void EquationTerms::clearHydroniumAndWater() {
   eductWater_->clear();
   productWater_->clear();
   productHydronium_->clear();
   eductHydronium_->clear();
+  tellScreenReader();
 }
 
 void EquationTerms::clearElectronsAndKind() {
   clearElectrons();
   clearKind();
+  tellScreenReader();
 }
 
 void EquationTerms::clearForNewProduct() {
   clearHydroniumAndWater();
   clearElectrons();
   coefficient_->clear();
+  tellScreenReader();
 }
 
 void EquationTerms::showCoefficient(const std::string& text) {
   showText(*coefficient_, QString::fromStdString(text));
   if (!text.empty()) coefficient_->show();
+  tellScreenReader();
 }
 
 void EquationTerms::showTerms(const HalfEquation& equation) {
@@ -51,19 +67,49 @@ void EquationTerms::showTerms(const HalfEquation& equation) {
   showOnSide(equation.hydroniumSide, equation.hydroniumText, *eductHydronium_, *productHydronium_);
   showText(*eductWater_, QString::fromStdString(equation.waterEductText));
   showText(*productWater_, QString::fromStdString(equation.waterProductText));
+  tellScreenReader();
 }
 
-void EquationTerms::clearKind() { kind_->clear(); }
+void EquationTerms::clearKind() {
+  kind_->clear();
+  tellScreenReader();
+}
 
 void EquationTerms::clearForNewEquation() {
   clearElectrons();
   clearHydroniumAndWater();
   coefficient_->hide();
+  tellScreenReader();
+}
+
+void EquationTerms::readInto(EquationReading& equation) const {
+  equation.kind = shownText(*kind_);
+  equation.coefficient = shownText(*coefficient_);
+  equation.eductElectrons = shownText(*eductElectrons_);
+  equation.productElectrons = shownText(*productElectrons_);
+  equation.eductHydronium = shownText(*eductHydronium_);
+  equation.productHydronium = shownText(*productHydronium_);
+  equation.eductWater = shownText(*eductWater_);
+  equation.productWater = shownText(*productWater_);
 }
 
 void EquationTerms::clearElectrons() {
   productElectrons_->clear();
   eductElectrons_->clear();
+}
+
+void EquationTerms::tellScreenReader() {
+  const std::array<QLabel*, 8> terms = labels();
+  for (std::size_t term = 0; term < terms.size(); ++term) {
+    const QString shown = terms[term]->text().simplified();
+    const QString name = QString::fromUtf8(kSpokenNames[term]);
+    terms[term]->setAccessibleName(shown.isEmpty() ? name : name + QStringLiteral(": ") + shown);
+  }
+}
+
+std::array<QLabel*, 8> EquationTerms::labels() const {
+  return {kind_,           coefficient_,      eductElectrons_, productElectrons_,
+          eductHydronium_, productHydronium_, eductWater_,     productWater_};
 }
 
 }  // namespace redox

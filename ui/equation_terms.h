@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/half_equation.h"
+#include "engine/spoken_text.h"
 #include "ui/control_setup.h"
 
 class QLabel;
@@ -51,8 +53,15 @@ class EquationTerms {
   // step stays.
   void clearForNewEquation();
 
+  // The kind, the coefficient and the added terms as they stand; the formula
+  // rows are the panels' business.
+  void readInto(EquationReading& equation) const;
+
  private:
   void clearElectrons();
+  // Each term is read with what it stands for: "Elektronen, Eduktseite: + 6 e-".
+  void tellScreenReader();
+  std::array<QLabel*, 8> labels() const;
 
   QLabel* kind_;
   QLabel* coefficient_;

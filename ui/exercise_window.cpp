@@ -50,7 +50,8 @@ FormulaPanelLayout exercisePanelLayout() {
                       .oxidationNumber = {5040, 2450, 975, 495},
                       .chargeSignLeft = 2500,
                       .chargePointSize = 13.5,
-                      .oxidationNumberPointSize = 18});
+                      .oxidationNumberPointSize = 18,
+                      .spokenName = "Formel"});
 }
 
 // The window has no font of its own: its controls use the default one.
@@ -70,11 +71,11 @@ Uebung::Uebung(const FormulaCatalogue& catalogue, ModalBoxes& boxes, RandomSourc
       client_(makeClientArea()),
       panel_(*client_, exercisePanelLayout()) {
   setCentralWidget(client_);
-  resultLabels_ = {client_->findChild<QLabel*>(QStringLiteral("lblVzOxZ(0)")),
-                   client_->findChild<QLabel*>(QStringLiteral("lblOxZ(0)"))};
   addControls(*client_);
   addMenus();
   connectEvents();
+  panel_.tellAlsoThrough(*formelEin_);
+  panel_.tellAlsoThrough(*list1_);
   list1_->addItems(catalogueRows(catalogue_, &CatalogueEntry::name));
   setFreeModeVisible(false);
 }
@@ -82,6 +83,7 @@ Uebung::Uebung(const FormulaCatalogue& catalogue, ModalBoxes& boxes, RandomSourc
 void Uebung::addControls(QWidget& client) {
   formelEin_ = new QLineEdit(&client);
   placeControl(*formelEin_, QStringLiteral("FormelEin"), {240, 600, 1695, 375});
+  formelEin_->setAccessibleName(QStringLiteral("Formel eingeben, dann Eingabetaste"));
 
   label1_ = addLabel(client, QStringLiteral("Label1"),
                      QStringLiteral("Bitte eine Formel eingegeben (+ Eingabetaste) oder "
@@ -94,8 +96,10 @@ void Uebung::addControls(QWidget& client) {
 
   list1_ = addList(client, QStringLiteral("List1"), {9120, 720, 2415, 5715}, client.font(),
                    kCompoundListColour);
+  list1_->setAccessibleName(QStringLiteral("Verbindungen"));
   list2_ =
       addList(client, QStringLiteral("List2"), {120, 4680, 1695, 1620}, client.font(), kPoolColour);
+  list2_->setAccessibleName(QStringLiteral("Aufgaben, die noch kommen"));
   list2_->hide();
 }
 
@@ -155,9 +159,7 @@ std::optional<double> Uebung::setTask(int row) {
   return lastOxidationNumber_;
 }
 
-void Uebung::setResultVisible(bool visible) {
-  for (QLabel* label : resultLabels_) label->setVisible(visible);
-}
+void Uebung::setResultVisible(bool visible) { panel_.setResultVisible(visible); }
 
 QPoint Uebung::questionPlace() const {
   const int corner = twipsToPixels(kQuestionCorner);

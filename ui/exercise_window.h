@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <array>
 #include <optional>
 
 #include "catalogue/formula_catalogue.h"
@@ -53,7 +52,6 @@ class Uebung : public WorkingWindow, private ExerciseBoard {
   RandomSource& random_;
   QWidget* client_;
   FormulaPanel panel_;
-  std::array<QLabel*, 2> resultLabels_{};
   QLineEdit* formelEin_ = nullptr;
   QLabel* label1_ = nullptr;
   QPushButton* cmdFormel_ = nullptr;

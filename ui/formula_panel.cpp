@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,6 +30,10 @@ void setLeftEdgeAndWidth(QLabel& label, int leftTwips, int widthTwips) {
   label.setGeometry(twipsToPixels(leftTwips), label.y(), twipsToPixels(widthTwips), label.height());
 }
 
+std::string textOf(const QLabel* label) {
+  return label == nullptr ? std::string() : label->text().toStdString();
+}
+
 QString signText(double value) {
   if (value > 0) return QStringLiteral("+");
   if (value < 0) return QStringLiteral("-");
@@ -53,11 +58,14 @@ FormulaPanel::FormulaPanel(QWidget& parent, const FormulaPanelLayout& layout)
   element_ = addOptionalLabel(parent, layout.element);
   oxidationSign_ = addLabel(parent, layout.oxidationSign);
   oxidationNumber_ = addLabel(parent, layout.oxidationNumber);
+  symbols_[0]->setAccessibleName(layout.spokenName);
+  tellScreenReader();
 }
 
 void FormulaPanel::clearCharge() {
   charge_->clear();
   chargeSign_->clear();
+  tellScreenReader();
 }
 
 void FormulaPanel::clearAll() {
@@ -67,6 +75,7 @@ void FormulaPanel::clearAll() {
   }
   clearCharge();
   clearResult();
+  tellScreenReader();
 }
 
 void FormulaPanel::showAnalysis(const FormulaAnalysis& analysis) {
@@ -77,6 +86,39 @@ void FormulaPanel::showAnalysis(const FormulaAnalysis& analysis) {
   } else {
     showResult(analysis);
   }
+  tellScreenReader();
+}
+
+void FormulaPanel::setResultVisible(bool visible) {
+  oxidationSign_->setVisible(visible);
+  oxidationNumber_->setVisible(visible);
+  tellScreenReader();
+}
+
+// The symbols in the order they stand: the panel draws some formulas in
+// another order than they are written (F2O as OF2).
+PanelReading FormulaPanel::reading() const {
+  std::array<std::size_t, 3> order{0, 1, 2};
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t left, std::size_t right) {
+    return symbols_[left]->x() < symbols_[right]->x();
+  });
+  PanelReading panel;
+  for (const std::size_t slot : order) {
+    if (symbols_[slot]->text().isEmpty()) continue;
+    panel.formula += textOf(symbols_[slot]);
+    if (!indices_[slot]->isHidden()) panel.formula += textOf(indices_[slot]);
+  }
+  if (!charge_->text().isEmpty()) panel.charge = textOf(charge_) + textOf(chargeSign_);
+  panel.element = textOf(element_);
+  panel.oxidationSign = textOf(oxidationSign_);
+  panel.oxidationNumber = textOf(oxidationNumber_);
+  panel.numberHidden = oxidationNumber_->isHidden();
+  return panel;
+}
+
+void FormulaPanel::tellAlsoThrough(QWidget& control) {
+  listeners_.push_back(&control);
+  tellScreenReader();
 }
 
 void FormulaPanel::showGroups(const FormulaAnalysis& analysis) {
@@ -116,6 +158,12 @@ void FormulaPanel::clearResult() {
   if (element_ != nullptr) element_->clear();
   oxidationSign_->clear();
   oxidationNumber_->clear();
+}
+
+void FormulaPanel::tellScreenReader() {
+  const QString sentence = QString::fromStdString(panelSentence(reading()));
+  symbols_[0]->setAccessibleDescription(sentence);
+  for (QWidget* control : listeners_) control->setAccessibleDescription(sentence);
 }
 
 }  // namespace redox

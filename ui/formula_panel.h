@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/formula_analysis.h"
+#include "engine/spoken_text.h"
 #include "ui/control_setup.h"
 #include "ui/twips.h"
 
@@ -24,6 +26,7 @@ struct FormulaPanelLayout {
   LabelLayout oxidationSign;
   LabelLayout oxidationNumber;
   int chargeSignLeft = 0;  // twips, while a charge is shown
+  QString spokenName;      // what a screen reader calls the panel
 };
 
 // The labels that draw one analysed formula: up to three symbols with their
@@ -43,11 +46,24 @@ class FormulaPanel {
   // result line is emptied so that no earlier result stands beside it.
   void showAnalysis(const FormulaAnalysis& analysis);
 
+  // The oxidation number and its sign; during an exercise they wait for the
+  // pupil's answer, and the spoken sentence keeps them back as well.
+  void setResultVisible(bool visible);
+
+  // What the labels show at this moment.
+  PanelReading reading() const;
+
+  // Controls that tell a screen reader the panel's sentence as their
+  // description, besides the panel's own first symbol label: those from which
+  // the pupil fills the panel, so that the sentence is heard where the focus is.
+  void tellAlsoThrough(QWidget& control);
+
  private:
   void showGroups(const FormulaAnalysis& analysis);
   void showCharge(int charge);
   void showResult(const FormulaAnalysis& analysis);
   void clearResult();
+  void tellScreenReader();
 
   std::array<QLabel*, 3> symbols_{};
   std::array<QLabel*, 3> indices_{};
@@ -58,6 +74,7 @@ class FormulaPanel {
   QLabel* oxidationSign_ = nullptr;
   QLabel* oxidationNumber_ = nullptr;
   int chargeSignLeft_ = 0;
+  std::vector<QWidget*> listeners_;
 };
 
 }  // namespace redox

@@ -80,7 +80,8 @@ FormulaPanelLayout eductRowLayout() {
                       .oxidationNumber = {1080, 1320, 375, 375},
                       .chargeSignLeft = 2500,
                       .chargePointSize = 12,
-                      .oxidationNumberPointSize = 13.5});
+                      .oxidationNumberPointSize = 13.5,
+                      .spokenName = "Edukt"});
 }
 
 FormulaPanelLayout productRowLayout() {
@@ -101,7 +102,8 @@ FormulaPanelLayout productRowLayout() {
                       .oxidationNumber = {1200, 3720, 375, 375},
                       .chargeSignLeft = 2600,
                       .chargePointSize = 12,
-                      .oxidationNumberPointSize = 13.5});
+                      .oxidationNumberPointSize = 13.5,
+                      .spokenName = "Produkt"});
 }
 
 EquationTermsLayout termsLayout() {
@@ -158,22 +160,27 @@ frmGleichung::frmGleichung(const FormulaCatalogue& catalogue, ModalBoxes& boxes)
   addArrow(*client_);
   addMenus();
   connectEvents();
+  setKeyboardOrder();
   fillCompoundList();
   text1_->raise();
+  tellEquation();
 }
 
 void frmGleichung::addControls(QWidget& client) {
   cmdSauer_ = addButton(client, QStringLiteral("cmdSauer"), QStringLiteral("sauer"),
                         {4680, 0, 1095, 255}, smallFont());
   setButtonColour(*cmdSauer_, kAcidicColour);
+  cmdSauer_->setAccessibleName(QStringLiteral("Medium sauer"));
   cmdAlkalisch1_ = addButton(client, QStringLiteral("cmdAlkalisch1"), QStringLiteral("alkalisch"),
                              {5760, 0, 1095, 255}, smallFont());
   setButtonColour(*cmdAlkalisch1_, kAlkalineColour);
+  cmdAlkalisch1_->setAccessibleName(QStringLiteral("Medium alkalisch"));
 
   // Formulas are not typed here: the educt always comes from the list.
   formelEin_ = new QLineEdit(&client);
   placeControl(*formelEin_, QStringLiteral("FormelEin"), {120, 480, 1695, 375});
   formelEin_->setFont(smallFont());
+  formelEin_->setAccessibleName(QStringLiteral("Formel des Edukts"));
   formelEin_->hide();
   addLabel(client, QStringLiteral("Label1"),
            QStringLiteral("Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der "
@@ -189,15 +196,18 @@ void frmGleichung::addControls(QWidget& client) {
            sansSerifFont(18));
   list1_ = addList(client, QStringLiteral("List1"), {9000, 720, 2415, 3765}, smallFont(),
                    kEductListColour);
+  list1_->setAccessibleName(QStringLiteral("Edukt"));
   addLabel(client, QStringLiteral("lblProdukt"), QStringLiteral("  Produkt"),
            {9240, 4800, 1575, 495}, sansSerifFont(18));
   list2_ = addList(client, QStringLiteral("List2"), {9000, 5280, 2415, 2010}, smallFont(),
                    kProductListColour);
+  list2_->setAccessibleName(QStringLiteral("Produkt"));
 
   text1_ = new HelpTextBox(client, kHelpText);
   placeControl(*text1_, QStringLiteral("Text1"), {1920, 4560, 5295, 1695});
   text1_->setFont(smallFont());
   setBackgroundColour(*text1_, kHelpColour);
+  text1_->setAccessibleName(QStringLiteral("Hilfe"));
   // As the labels do: the substitute font needs more room than the layout
   // gives, and a pupil must not have to scroll the help.
   text1_->resize(text1_->size().expandedTo(text1_->sizeHint()));
@@ -211,6 +221,12 @@ void frmGleichung::addArrow(QWidget& client) {
   for (const LinePlace& line : kArrow) {
     new StraightLine(client, QLatin1String(line.name), line.from, line.to);
   }
+}
+
+// The pupil chooses educt and product first; the help text, when it is shown,
+// comes last.
+void frmGleichung::setKeyboardOrder() {
+  setTabChain({list1_, list2_, cmdNeu_, cmdSauer_, cmdAlkalisch1_, text1_});
 }
 
 void frmGleichung::addMenus() {
@@ -241,6 +257,7 @@ void frmGleichung::chooseEduct(int row) {
   formelEin_->setText(QString::fromStdString(catalogue_.entry(row).formula));
   cmdFormel_->click();
   terms_.clearElectronsAndKind();
+  tellEquation();
 }
 
 // The product row and its coefficient keep the last product until the next
@@ -275,6 +292,7 @@ void frmGleichung::showHalfEquation(const QString& line) {
   product_.showAnalysis(product);
   if (product.element.empty()) {
     terms_.clearKind();
+    tellEquation();
     return;
   }
   const HalfEquation equation = buildHalfEquation(eductSummary_, product);
@@ -283,6 +301,7 @@ void frmGleichung::showHalfEquation(const QString& line) {
     boxes_.showMessage(kWrongEquationWarning);
   }
   terms_.showTerms(equation);
+  tellEquation();
 }
 
 // Both buttons already show these colours: nothing visible changes.
@@ -299,12 +318,28 @@ void frmGleichung::startNewEquation() {
   educt_.clearAll();
   product_.clearAll();
   terms_.clearForNewEquation();
+  tellEquation();
 }
 
+// The equation as one sentence, where the pupil's focus is: on the two lists
+// from which it is chosen.
+void frmGleichung::tellEquation() {
+  EquationReading equation;
+  terms_.readInto(equation);
+  equation.educt = educt_.reading();
+  equation.product = product_.reading();
+  const QString sentence = QString::fromStdString(equationSentence(equation));
+  list1_->setAccessibleDescription(sentence);
+  list2_->setAccessibleDescription(sentence);
+}
+
+// The help takes the focus, so that a screen reader reads it and a key takes
+// it away again.
 void frmGleichung::showHelp() {
   text1_->move(text1_->x(), twipsToPixels(kHelpTopWhenShown));
   text1_->show();
   text1_->raise();
+  text1_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace redox

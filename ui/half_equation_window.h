@@ -33,6 +33,7 @@ class frmGleichung : public WorkingWindow {
   void addArrow(QWidget& client);
   void addMenus();
   void connectEvents();
+  void setKeyboardOrder();
   void fillCompoundList();
 
   void chooseEduct(int row);
@@ -43,6 +44,7 @@ class frmGleichung : public WorkingWindow {
   void refuseAlkalineMedium();
   void startNewEquation();
   void showHelp();
+  void tellEquation();
 
   const FormulaCatalogue& catalogue_;
   ModalBoxes& boxes_;

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <algorithm>
@@ -16,6 +17,7 @@ HelpTextBox::HelpTextBox(QWidget& parent, const QString& text) : QPlainTextEdit(
   setLineWrapMode(NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
 }
 
 QSize HelpTextBox::sizeHint() const {
@@ -37,6 +39,19 @@ void HelpTextBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton &&
       viewport()->rect().contains(event->position().toPoint())) {
     emit clicked();
+  }
+}
+
+void HelpTextBox::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+      emit clicked();
+      return;
+    default:
+      QPlainTextEdit::keyPressEvent(event);
   }
 }
 

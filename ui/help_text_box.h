@@ -6,8 +6,9 @@
 namespace redox {
 
 // A read-only text box that tells when it is clicked, so that a window can
-// put a help text in front of its controls and take it away again. Its size
-// hint holds every line of the text unwrapped.
+// put a help text in front of its controls and take it away again. Return,
+// Enter, Space and Escape count as the click for a pupil without a mouse.
+// Its size hint holds every line of the text unwrapped.
 class HelpTextBox : public QPlainTextEdit {
   Q_OBJECT
 
@@ -21,6 +22,7 @@ class HelpTextBox : public QPlainTextEdit {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace redox

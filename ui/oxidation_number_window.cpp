@@ -49,7 +49,8 @@ FormulaPanelLayout eductPanelLayout() {
                       .oxidationNumber = {5040, 1980, 735, 495},
                       .chargeSignLeft = 2400,
                       .chargePointSize = 13.5,
-                      .oxidationNumberPointSize = 18});
+                      .oxidationNumberPointSize = 18,
+                      .spokenName = "Edukt"});
 }
 
 FormulaPanelLayout productPanelLayout() {
@@ -71,7 +72,8 @@ FormulaPanelLayout productPanelLayout() {
                       .oxidationNumber = {4920, 4500, 735, 495},
                       .chargeSignLeft = 2600,
                       .chargePointSize = 13.5,
-                      .oxidationNumberPointSize = 18});
+                      .oxidationNumberPointSize = 18,
+                      .spokenName = "Produkt"});
 }
 
 QWidget* makeClientArea() {
@@ -95,12 +97,16 @@ Redox::Redox(const FormulaCatalogue& catalogue, PlatformSeams seams, const QStri
   addMenus();
   connectEvents();
   fillCompoundList();
+  educt_.tellAlsoThrough(*formelEin_);
+  educt_.tellAlsoThrough(*list1_);
+  product_.tellAlsoThrough(*list2_);
 }
 
 void Redox::addControls(QWidget& client) {
   formelEin_ = new QLineEdit(&client);
   placeControl(*formelEin_, QStringLiteral("FormelEin"), {120, 120, 1695, 375});
   formelEin_->setFont(smallFont());
+  formelEin_->setAccessibleName(QStringLiteral("Formel eingeben, dann Eingabetaste"));
 
   addLabel(client, QStringLiteral("Label1"),
            QStringLiteral("Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der "
@@ -116,10 +122,12 @@ void Redox::addControls(QWidget& client) {
            windowFont());
   list1_ = addList(client, QStringLiteral("List1"), {9120, 840, 2415, 3765}, smallFont(),
                    kEductListColour);
+  list1_->setAccessibleName(QStringLiteral("Edukt"));
   addLabel(client, QStringLiteral("lblProdukt"), QStringLiteral("  Produkt"),
            {9480, 4920, 1575, 495}, sansSerifFont(18));
   list2_ = addList(client, QStringLiteral("List2"), {9120, 5520, 2415, 2010}, smallFont(),
                    kProductListColour);
+  list2_->setAccessibleName(QStringLiteral("Produkt"));
 }
 
 void Redox::addMenus() {

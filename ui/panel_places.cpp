@@ -51,6 +51,7 @@ FormulaPanelLayout panelLayout(const PanelPlaces& places) {
   layout.oxidationNumber = {indexed("lblOxZ", places.panel), places.oxidationNumber,
                             sansSerifFont(places.oxidationNumberPointSize), kResultRed};
   layout.chargeSignLeft = places.chargeSignLeft;
+  layout.spokenName = QString::fromUtf8(places.spokenName);
   return layout;
 }
 

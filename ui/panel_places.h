@@ -32,6 +32,7 @@ struct PanelPlaces {
   int chargeSignLeft;
   qreal chargePointSize;  // of the charge and its sign
   qreal oxidationNumberPointSize;
+  const char* spokenName;  // German, for a screen reader
 };
 
 // Symbols and indices in bold Courier New, the oxidation number and its sign

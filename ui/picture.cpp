@@ -3,20 +3,35 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 
 #include "ui/control_setup.h"
+#include "ui/picture_pixels.h"
 
 namespace redox {
+namespace {
+
+// The resources are stored uncompressed, so the pixels are read in place.
+QPixmap pixmapOf(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+    return {};
+  }
+  return QPixmap::fromImage(pictureFromPixels(resource.data(), resource.size()));
+}
+
+}  // namespace
 
 QLabel* addPicture(QWidget& parent, const QString& name, const QString& image,
-                   const TwipsRect& place) {
+                   const TwipsRect& place, const QString& spokenName) {
   const bool highResolution = qApp->devicePixelRatio() > 1.0;
-  QPixmap pixmap(QStringLiteral(":/pictures/%1%2.png")
-                     .arg(image, highResolution ? QStringLiteral("@2x") : QString()));
+  QPixmap pixmap = pixmapOf(QStringLiteral(":/pictures/%1%2.pixels")
+                                .arg(image, highResolution ? QStringLiteral("@2x") : QString()));
   pixmap.setDevicePixelRatio(highResolution ? 2.0 : 1.0);
   auto* picture = new QLabel(&parent);
   picture->setPixmap(pixmap);
   placeControl(*picture, name, place);
+  picture->setAccessibleName(spokenName);
   return picture;
 }
 

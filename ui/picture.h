@@ -9,9 +9,10 @@ class QWidget;
 
 namespace redox {
 
-// A decorative picture of the program's resources (":/pictures/<image>.png",
+// A decorative picture of the program's resources (":/pictures/<image>.pixels",
 // with a sharper "@2x" version for high-resolution screens) at its fixed place.
+// `spokenName` says what it shows to a screen reader.
 QLabel* addPicture(QWidget& parent, const QString& name, const QString& image,
-                   const TwipsRect& place);
+                   const TwipsRect& place, const QString& spokenName);
 
 }  // namespace redox

@@ -8,7 +8,8 @@ namespace redox {
 
 // Reports each choice of a list row exactly once, whether the row is clicked
 // or reached with the keyboard. A click on the row that is already chosen
-// chooses it again; the second click of a double-click does not.
+// chooses it again; the second click of a double-click does not. Return,
+// Enter and Space choose the current row, as a click on it would.
 class RowChoice : public QObject {
   Q_OBJECT
 
@@ -24,6 +25,7 @@ class RowChoice : public QObject {
  private:
   void takeSelection();
   void takeClick(int row);
+  void takeCurrentRow();
 
   QListWidget& list_;
   bool pressHandled_ = false;

@@ -81,11 +81,15 @@ void RedoxT::load() {
 
 void RedoxT::addPictures(QWidget& client) {
   addPicture(client, QStringLiteral("Picture3"), QStringLiteral("picture3"),
-             {2160, 480, 7095, 2055});
+             {2160, 480, 7095, 2055}, QStringLiteral("Schriftzug Redox"));
   addPicture(client, QStringLiteral("Picture1"), QStringLiteral("picture1"),
-             {480, 4080, 3135, 2295});
+             {480, 4080, 3135, 2295},
+             QStringLiteral("Foto: Wasserzersetzung, deren Gase eine Brennstoffzelle speisen, die "
+                            "einen kleinen Motor antreibt"));
   addPicture(client, QStringLiteral("Picture2"), QStringLiteral("picture2"),
-             {8280, 4200, 3015, 2175});
+             {8280, 4200, 3015, 2175},
+             QStringLiteral("Foto: konzentrierte Schwefelsäure neben einem Becherglas mit "
+                            "schwarzer, aufgeschäumter Kohle aus Zucker"));
 }
 
 void RedoxT::addControls(QWidget& client) {
@@ -95,6 +99,7 @@ void RedoxT::addControls(QWidget& client) {
   QPushButton* exercise =
       addButton(client, QStringLiteral("cmdRZUe"), QStringLiteral(" Oxidationszahl  "),
                 {4440, 4200, 2895, 615}, sansSerifFont(13.5));
+  exercise->setAccessibleName(QStringLiteral("Oxidationszahl üben"));
   connect(exercise, &QPushButton::clicked, this, [this] {
     showWorkingWindow(exerciseWindow_, [this] {
       return std::make_unique<Uebung>(catalogue_, seams_.boxes, *seams_.random);
@@ -104,6 +109,7 @@ void RedoxT::addControls(QWidget& client) {
   QPushButton* halfEquation =
       addButton(client, QStringLiteral("cmdUebungG"), QStringLiteral(" Redox-Gleichung"),
                 {4440, 5520, 2895, 615}, sansSerifFont(13.5));
+  halfEquation->setAccessibleName(QStringLiteral("Redox-Gleichung aufstellen"));
   connect(halfEquation, &QPushButton::clicked, this, [this] {
     showWorkingWindow(halfEquationWindow_,
                       [this] { return std::make_unique<frmGleichung>(catalogue_, seams_.boxes); });
@@ -112,6 +118,8 @@ void RedoxT::addControls(QWidget& client) {
   QPushButton* oxidationNumber =
       addButton(client, QStringLiteral("cmdRZ"), QStringLiteral("Oxidationszahl 2"),
                 {4680, 6840, 2175, 495}, sansSerifFont(8.25));
+  oxidationNumber->setAccessibleName(
+      QStringLiteral("Oxidationszahl 2: Oxidationszahl und mögliche Produkte anzeigen"));
   connect(oxidationNumber, &QPushButton::clicked, this, [this] {
     showWorkingWindow(oxidationNumberWindow_, [this] {
       return std::make_unique<Redox>(catalogue_, seams_, cataloguePath_);
@@ -120,6 +128,7 @@ void RedoxT::addControls(QWidget& client) {
 
   editList_ = new QListWidget(&client);
   placeControl(*editList_, QStringLiteral("List1"), {9120, 3240, 2175, 4545});
+  editList_->setAccessibleName(QStringLiteral("Liste der Edukte zum Bearbeiten"));
   editList_->hide();
 }
 

@@ -1,17 +1,22 @@
-// Renders one SVG drawing into PNG files of the sizes asked for.
-// Usage: redox_render_picture drawing.svg SIZE picture.png [SIZE picture.png ...]
+// Renders one SVG drawing into image files of the sizes asked for.
+// Usage: redox_render_picture drawing.svg SIZE image [SIZE image ...]
 // where SIZE is "2x" for twice the drawing's own size or "48" for 48 pixels
-// wide, the height following the drawing's proportions.
+// wide, the height following the drawing's proportions. An image named .png
+// becomes a PNG file; any other one holds ready pixels (ui/picture_pixels.h).
 //
 // Runs at build time, so that the program shows ready-made images instead of
 // loading Qt SVG and rendering vectors while its start window opens, and the
-// menu finds the icon in every size it draws.
+// menu finds the icon in every size it draws. The start window's pictures
+// are ready pixels: decoding PNGs took a quarter of the start window's work.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <optional>
+
+#include "ui/picture_pixels.h"
 
 namespace {
 
@@ -35,7 +40,10 @@ bool renderAt(QSvgRenderer& renderer, QSize size, const QString& target) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   renderer.render(&painter);
   painter.end();
-  return image.save(target, "PNG");
+  if (target.endsWith(QStringLiteral(".png"))) return image.save(target, "PNG");
+  QFile file(target);
+  return file.open(QIODevice::WriteOnly) && file.write(redox::picturePixelsOf(image)) >= 0 &&
+         file.flush();
 }
 
 }  // namespace
@@ -43,8 +51,7 @@ bool renderAt(QSvgRenderer& renderer, QSize size, const QString& target) {
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   if (argc < 4 || argc % 2 != 0) {
-    std::fputs("usage: redox_render_picture drawing.svg SIZE picture.png [SIZE picture.png ...]\n",
-               stderr);
+    std::fputs("usage: redox_render_picture drawing.svg SIZE image [SIZE image ...]\n", stderr);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
