@@ -1,0 +1,62 @@
+#include "catalogue_guard.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+#include <string>
+
+#include "catalogue/windows1252.h"
+
+namespace {
+
+// None when a row holds a character the file cannot: such a list is never
+// written.
+std::optional<QByteArray> savedBytes(const QStringList& rows) {
+  QByteArray bytes;
+  for (const QString& row : rows) {
+    const std::optional<std::string> encoded = redox::utf8ToWindows1252(row.toStdString());
+    if (!encoded) return std::nullopt;
+    bytes += QByteArray::fromStdString(*encoded) + "\r\n";
+  }
+  return bytes;
+}
+
+QString describe(const DiskContent& content) {
+  switch (content.kind) {
+    case DiskContent::Kind::Missing:
+      return QStringLiteral("no file");
+    case DiskContent::Kind::Folder:
+      return QStringLiteral("a folder");
+    case DiskContent::Kind::File:
+      break;
+  }
+  return QStringLiteral("%1 bytes").arg(content.bytes.size());
+}
+
+}  // namespace
+
+DiskContent readDiskContent(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isDir()) return {DiskContent::Kind::Folder, {}};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {DiskContent::Kind::Missing, {}};
+  return {DiskContent::Kind::File, file.readAll()};
+}
+
+void CatalogueGuard::programStarts(const QString& path) {
+  path_ = path;
+  kept_ = readDiskContent(path_);
+}
+
+QString CatalogueGuard::afterEvent(bool eventWasSave) {
+  const DiskContent now = readDiskContent(path_);
+  if (now == kept_) return {};
+  if (eventWasSave && now.kind == DiskContent::Kind::File && now.bytes == savedBytes(editRows_)) {
+    kept_ = now;
+    ++saves_;
+    return {};
+  }
+  return QStringLiteral("the catalogue file changed from %1 to %2%3")
+      .arg(describe(kept_), describe(now),
+           eventWasSave ? QStringLiteral(", not to the saved edit list") : QString());
+}

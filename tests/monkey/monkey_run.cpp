@@ -1,0 +1,110 @@
+#include "monkey_run.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <cmath>
+
+#include "list_rows.h"
+#include "program_windows.h"
+#include "run_context.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The exercise's draws: any numbers in [0, 1), its two ends among them.
+std::vector<double> drawnNumbers(Dice& dice) {
+  std::vector<double> numbers = {0.0, std::nextafter(1.0, 0.0)};
+  const int count = dice.between(1, 20);
+  for (int i = 0; i < count; ++i) numbers.push_back(dice.uniform());
+  for (std::size_t i = numbers.size() - 1; i > 0; --i) {
+    std::swap(numbers[i], numbers[static_cast<std::size_t>(dice.below(static_cast<int>(i) + 1))]);
+  }
+  return numbers;
+}
+
+}  // namespace
+
+MonkeyRun::MonkeyRun(std::uint64_t seed, const CatalogueGenerator& generator, HangGuard& hangGuard)
+    : seed_(seed),
+      generator_(generator),
+      hangGuard_(hangGuard),
+      dice_(seed),
+      answers_(boxes_, dice_),
+      driver_(dice_, editor_) {}
+
+MonkeyRun::~MonkeyRun() = default;
+
+bool MonkeyRun::run(long events, std::chrono::milliseconds eventLimit, RunFigures& figures) {
+  for (long event = 1; event <= events; ++event) {
+    run_context::setEvent(event);
+    const bool programEnded = program_ == nullptr || frontWindow(0) == nullptr;
+    if (!programEnded) {
+      catalogueGuard_.beforeEvent(
+          rowsOf(*program_->findChild<QListWidget*>(QStringLiteral("List1"))));
+    }
+    hangGuard_.eventStarts();
+    const Clock::time_point started = Clock::now();
+    const EventOutcome outcome = programEnded ? startProgram() : sendEvent();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+    hangGuard_.eventEnded();
+
+    ++figures.events;
+    if (programEnded) ++figures.programStarts;
+    if (took > figures.longestEvent) {
+      figures.longestEvent = took;
+      figures.longestWhere =
+          QStringLiteral("seed %1, event %2: %3").arg(seed_).arg(event).arg(outcome.description);
+    }
+    QString problem = checkAfter(outcome);
+    if (problem.isEmpty() && took > eventLimit) {
+      problem = QStringLiteral("took %1 ms").arg(took.count() / 1000);
+    }
+    figures.boxesAnswered += static_cast<long>(boxes_.titles.size());
+    forgetBoxes();
+    if (!problem.isEmpty()) {
+      run_context::reportFailure(qPrintable(outcome.description + QStringLiteral(": ") + problem));
+      return false;
+    }
+  }
+  figures.fileChangingSaves += catalogueGuard_.saves();
+  return true;
+}
+
+EventOutcome MonkeyRun::startProgram() {
+  program_.reset();
+  const bool sameFile = folder_ != nullptr && dice_.chance(0.5);
+  if (!sameFile) {
+    folder_ = std::make_unique<CatalogueFolder>();
+    generator_.write(folder_->cataloguePath(), dice_);
+  }
+  answers_.setMood(drawMood(dice_));
+  random_.numbers = drawnNumbers(dice_);
+  controls_.forgetWindows();
+  catalogueGuard_.programStarts(folder_->cataloguePath());
+  program_ = std::make_unique<redox::RedoxT>(redox::PlatformSeams{boxes_, editor_, &random_},
+                                             folder_->cataloguePath());
+  program_->show();
+  return {sameFile ? QStringLiteral("program start on the same file")
+                   : QStringLiteral("program start on a new catalogue")};
+}
+
+EventOutcome MonkeyRun::sendEvent() {
+  QWidget* window = frontWindow(dice_.below(4));
+  return driver_.send(*window);
+}
+
+QString MonkeyRun::checkAfter(const EventOutcome& outcome) {
+  const QString missing = controls_.missingControl();
+  if (!missing.isEmpty()) return QStringLiteral("control missing: ") + missing;
+  return catalogueGuard_.afterEvent(outcome.save);
+}
+
+void MonkeyRun::forgetBoxes() {
+  boxes_.messages.clear();
+  boxes_.inputs.clear();
+  boxes_.titles.clear();
+}
