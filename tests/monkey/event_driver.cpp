@@ -68,10 +68,14 @@ const std::vector<EventDriver::Kind>& EventDriver::kinds() {
 
 EventOutcome EventDriver::send(QWidget& window) {
   editor_.starts = dice_.chance(0.8);
-  const Kind& kind = dice_.pickWeighted(kinds());
-  EventOutcome outcome = (this->*kind.send)(window);
-  outcome.description = window.objectName() + QStringLiteral(": ") + outcome.description;
-  return outcome;
+  // Closing the window always applies, so the draw ends.
+  for (;;) {
+    const Kind& kind = dice_.pickWeighted(kinds());
+    if (Sent outcome = (this->*kind.send)(window)) {
+      outcome->description = window.objectName() + QStringLiteral(": ") + outcome->description;
+      return *outcome;
+    }
+  }
 }
 
 template <typename Control>
@@ -84,17 +88,17 @@ Control* EventDriver::shownControl(QWidget& window) {
   return shown[dice_.below(static_cast<int>(shown.size()))];
 }
 
-EventOutcome EventDriver::clickButton(QWidget& window) {
+EventDriver::Sent EventDriver::clickButton(QWidget& window) {
   QPushButton* button = shownControl<QPushButton>(window);
-  if (button == nullptr) return {QStringLiteral("no button to click")};
+  if (button == nullptr) return std::nullopt;
   const QString name = nameOf(*button);
   QTest::mouseClick(button, Qt::LeftButton);
-  return {QStringLiteral("click on button ") + name};
+  return EventOutcome{QStringLiteral("click on button ") + name};
 }
 
-EventOutcome EventDriver::chooseRow(QWidget& window) {
+EventDriver::Sent EventDriver::chooseRow(QWidget& window) {
   QListWidget* list = shownControl<QListWidget>(window);
-  if (list == nullptr) return {QStringLiteral("no list to choose from")};
+  if (list == nullptr) return std::nullopt;
   const QString name = nameOf(*list);
   const int row = list->count() == 0 ? 0 : dice_.below(list->count());
   switch (dice_.below(4)) {
@@ -103,47 +107,48 @@ EventOutcome EventDriver::chooseRow(QWidget& window) {
       QTest::keyClick(
           list, dice_.pick(std::vector<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
                                                 Qt::Key_PageDown, Qt::Key_Space}));
-      return {QStringLiteral("key on list ") + name};
+      return EventOutcome{QStringLiteral("key on list ") + name};
     case 1:
       if (QListWidgetItem* item = list->item(row)) {
         list->scrollToItem(item);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            list->visualItemRect(item).center());
       }
-      return {QStringLiteral("double click on row %1 of ").arg(row) + name};
+      return EventOutcome{QStringLiteral("double click on row %1 of ").arg(row) + name};
     default:
       clickRow(*list, row);
-      return {QStringLiteral("click on row %1 of ").arg(row) + name};
+      return EventOutcome{QStringLiteral("click on row %1 of ").arg(row) + name};
   }
 }
 
-EventOutcome EventDriver::typeText(QWidget& window) {
+EventDriver::Sent EventDriver::typeText(QWidget& window) {
   QLineEdit* edit = shownControl<QLineEdit>(window);
-  if (edit == nullptr) return {QStringLiteral("no text box to type into")};
+  if (edit == nullptr) return std::nullopt;
   if (dice_.chance(0.6)) edit->clear();
   const QString text = randomText(dice_, 24);
   typeInto(*edit, text);
   const bool enter = dice_.chance(0.7);
   if (enter) QTest::keyClick(edit, Qt::Key_Return);
-  return {QStringLiteral("typed %1 characters into %2%3")
-              .arg(text.size())
-              .arg(nameOf(*edit), enter ? QStringLiteral(" and Enter") : QString())};
+  return EventOutcome{QStringLiteral("typed %1 characters into %2%3")
+                          .arg(text.size())
+                          .arg(nameOf(*edit), enter ? QStringLiteral(" and Enter") : QString())};
 }
 
-EventOutcome EventDriver::pressKey(QWidget& window) {
+EventDriver::Sent EventDriver::pressKey(QWidget& window) {
   QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
   const Qt::Key key = dice_.pick(kKeys);
   const Qt::KeyboardModifiers modifiers = dice_.pick(kModifiers);
   QTest::keyClick(target, key, modifiers);
-  return {QStringLiteral("key %1 on ").arg(static_cast<int>(key), 0, 16) + nameOf(*target)};
+  return EventOutcome{QStringLiteral("key %1 on ").arg(static_cast<int>(key), 0, 16) +
+                      nameOf(*target)};
 }
 
-EventOutcome EventDriver::chooseMenuCommand(QWidget& window) {
+EventDriver::Sent EventDriver::chooseMenuCommand(QWidget& window) {
   auto* main = qobject_cast<QMainWindow*>(&window);
-  if (main == nullptr) return {QStringLiteral("no menu bar")};
+  if (main == nullptr) return std::nullopt;
   QList<QAction*> commands;
   collectCommands(main->menuBar()->actions(), commands);
-  if (commands.isEmpty()) return {QStringLiteral("no menu command")};
+  if (commands.isEmpty()) return std::nullopt;
   QAction* command = commands[dice_.below(static_cast<int>(commands.size()))];
   // Ending the program now and then is enough; most runs should go deep.
   if (command->objectName().contains(QLatin1String("Ende")) && dice_.chance(0.8)) {
@@ -151,24 +156,22 @@ EventOutcome EventDriver::chooseMenuCommand(QWidget& window) {
   }
   const QString name = nameOf(*command);
   command->trigger();
-  return {QStringLiteral("menu command ") + name, name == QLatin1String("menEs")};
+  return EventOutcome{QStringLiteral("menu command ") + name, name == QLatin1String("menEs")};
 }
 
-EventOutcome EventDriver::clickAnywhere(QWidget& window) {
+EventDriver::Sent EventDriver::clickAnywhere(QWidget& window) {
   auto* main = qobject_cast<QMainWindow*>(&window);
   QWidget* client = main != nullptr ? main->centralWidget() : &window;
-  if (client == nullptr || client->width() <= 0 || client->height() <= 0) {
-    return {QStringLiteral("no client area")};
-  }
+  if (client == nullptr || client->width() <= 0 || client->height() <= 0) return std::nullopt;
   const QPoint point(dice_.below(client->width()), dice_.below(client->height()));
   QWidget* target = client->childAt(point);
   if (target == nullptr) target = client;
   const QString name = nameOf(*target);
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, point));
-  return {QStringLiteral("click at %1,%2 on ").arg(point.x()).arg(point.y()) + name};
+  return EventOutcome{QStringLiteral("click at %1,%2 on ").arg(point.x()).arg(point.y()) + name};
 }
 
-EventOutcome EventDriver::closeWindow(QWidget& window) {
+EventDriver::Sent EventDriver::closeWindow(QWidget& window) {
   window.close();
-  return {QStringLiteral("closed by its frame")};
+  return EventOutcome{QStringLiteral("closed by its frame")};
 }

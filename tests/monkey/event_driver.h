@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "dice.h"
@@ -23,19 +24,21 @@ class EventDriver {
   EventOutcome send(QWidget& window);
 
  private:
+  // None when the window has nothing this kind of event could act on.
+  using Sent = std::optional<EventOutcome>;
   struct Kind {
     int weight;
-    EventOutcome (EventDriver::*send)(QWidget& window);
+    Sent (EventDriver::*send)(QWidget& window);
   };
   static const std::vector<Kind>& kinds();
 
-  EventOutcome clickButton(QWidget& window);
-  EventOutcome chooseRow(QWidget& window);
-  EventOutcome typeText(QWidget& window);
-  EventOutcome pressKey(QWidget& window);
-  EventOutcome chooseMenuCommand(QWidget& window);
-  EventOutcome clickAnywhere(QWidget& window);
-  EventOutcome closeWindow(QWidget& window);
+  Sent clickButton(QWidget& window);
+  Sent chooseRow(QWidget& window);
+  Sent typeText(QWidget& window);
+  Sent pressKey(QWidget& window);
+  Sent chooseMenuCommand(QWidget& window);
+  Sent clickAnywhere(QWidget& window);
+  Sent closeWindow(QWidget& window);
 
   template <typename Control>
   Control* shownControl(QWidget& window);

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     if (options->duration ? took >= *options->duration : done >= options->seeds) break;
     run_context::setSeed(seed);
     MonkeyRun run(seed, generator, hangGuard);
-    if (!run.run(options->events, options->eventLimit, figures)) return 1;
+    if (!run.run(options->events, options->eventLimit, options->trace, figures)) return 1;
   }
   printFigures(figures, options->seed, seed, std::chrono::steady_clock::now() - started);
   return 0;

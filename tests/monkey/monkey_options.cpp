@@ -5,7 +5,7 @@
 
 const char* const kMonkeyUsage =
     "usage: redox_monkey [--seed S] [--events N] [--seeds K | --seconds T] "
-    "[--event-limit-ms M]\n"
+    "[--event-limit-ms M] [--trace 1]\n"
     "  runs K seeds from S on (or seeds from S on for T seconds), N events each;\n"
     "  an event that takes longer than M ms (default 1000) fails the run.\n"
     "  REDOX_MONKEY_SEED, REDOX_MONKEY_EVENTS, REDOX_MONKEY_SECONDS stand in for\n"
@@ -33,6 +33,7 @@ std::optional<MonkeyOptions> readOptions(const QStringList& arguments) {
   std::optional<qulonglong> seconds = fromEnvironment("REDOX_MONKEY_SECONDS");
   std::optional<qulonglong> seeds;
   std::optional<qulonglong> limit;
+  std::optional<qulonglong> trace;
   for (qsizetype i = 1; i < arguments.size(); i += 2) {
     if (i + 1 >= arguments.size()) return std::nullopt;
     const QString& option = arguments[i];
@@ -48,6 +49,8 @@ std::optional<MonkeyOptions> readOptions(const QStringList& arguments) {
       seconds = value;
     } else if (option == QLatin1String("--event-limit-ms")) {
       limit = value;
+    } else if (option == QLatin1String("--trace")) {
+      trace = value;
     } else {
       return std::nullopt;
     }
@@ -57,5 +60,6 @@ std::optional<MonkeyOptions> readOptions(const QStringList& arguments) {
   if (seeds) options.seeds = static_cast<long>(*seeds);
   if (seconds) options.duration = std::chrono::seconds(*seconds);
   if (limit) options.eventLimit = std::chrono::milliseconds(*limit);
+  options.trace = trace.value_or(0) != 0;
   return options;
 }

@@ -13,6 +13,7 @@ struct MonkeyOptions {
   long seeds = 1;      // ignored when a duration is given
   std::optional<std::chrono::seconds> duration;
   std::chrono::milliseconds eventLimit{1000};
+  bool trace = false;  // print every event as it is sent
 };
 
 // From the command line, with REDOX_MONKEY_SEED, REDOX_MONKEY_EVENTS and

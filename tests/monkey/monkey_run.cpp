@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <cmath>
+#include <cstdio>
 
 #include "list_rows.h"
 #include "program_windows.h"
@@ -36,7 +37,8 @@ MonkeyRun::MonkeyRun(std::uint64_t seed, const CatalogueGenerator& generator, Ha
 
 MonkeyRun::~MonkeyRun() = default;
 
-bool MonkeyRun::run(long events, std::chrono::milliseconds eventLimit, RunFigures& figures) {
+bool MonkeyRun::run(long events, std::chrono::milliseconds eventLimit, bool trace,
+                    RunFigures& figures) {
   for (long event = 1; event <= events; ++event) {
     run_context::setEvent(event);
     const bool programEnded = program_ == nullptr || frontWindow(0) == nullptr;
@@ -52,6 +54,10 @@ bool MonkeyRun::run(long events, std::chrono::milliseconds eventLimit, RunFigure
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
     hangGuard_.eventEnded();
 
+    if (trace) {
+      std::printf("%ld: %s [%s]\n", event, qPrintable(outcome.description),
+                  qPrintable(boxes_.titles.join(QStringLiteral(" | "))));
+    }
     ++figures.events;
     if (programEnded) ++figures.programStarts;
     if (took > figures.longestEvent) {

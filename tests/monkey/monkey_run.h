@@ -38,7 +38,7 @@ class MonkeyRun {
   ~MonkeyRun();
 
   // True when every event passed; a failure has been printed otherwise.
-  bool run(long events, std::chrono::milliseconds eventLimit, RunFigures& figures);
+  bool run(long events, std::chrono::milliseconds eventLimit, bool trace, RunFigures& figures);
 
  private:
   EventOutcome startProgram();
