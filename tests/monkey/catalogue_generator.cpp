@@ -63,7 +63,9 @@ QByteArray CatalogueGenerator::fileBytes(Dice& dice) const {
 }
 
 QByteArray CatalogueGenerator::line(Dice& dice) const {
-  switch (dice.below(16)) {
+  switch (dice.below(17)) {
+    case 7:
+      return "Feind " + QByteArray::number(dice.below(1000)) + "#" + hostileFormula(dice).toUtf8();
     case 0:
       return "Odd " + QByteArray::number(dice.below(1000)) + "#" + oddFormula(dice);
     case 1:

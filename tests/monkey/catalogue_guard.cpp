@@ -48,15 +48,23 @@ void CatalogueGuard::programStarts(const QString& path) {
   kept_ = readDiskContent(path_);
 }
 
+void CatalogueGuard::beforeEvent(const QStringList& editRows) {
+  editRows_ = editRows;
+  const QFileInfo info(path_);
+  writeProtected_ = info.isFile() && !info.permission(QFile::WriteOwner);
+}
+
 QString CatalogueGuard::afterEvent(bool eventWasSave) {
   const DiskContent now = readDiskContent(path_);
   if (now == kept_) return {};
-  if (eventWasSave && now.kind == DiskContent::Kind::File && now.bytes == savedBytes(editRows_)) {
+  if (eventWasSave && !writeProtected_ && now.kind == DiskContent::Kind::File &&
+      now.bytes == savedBytes(editRows_)) {
     kept_ = now;
     ++saves_;
     return {};
   }
-  return QStringLiteral("the catalogue file changed from %1 to %2%3")
+  return QStringLiteral("the catalogue file changed from %1 to %2%3%4")
       .arg(describe(kept_), describe(now),
-           eventWasSave ? QStringLiteral(", not to the saved edit list") : QString());
+           eventWasSave ? QStringLiteral(", not to the saved edit list") : QString(),
+           writeProtected_ ? QStringLiteral(", though write-protected") : QString());
 }

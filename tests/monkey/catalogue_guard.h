@@ -17,14 +17,18 @@ DiskContent readDiskContent(const QString& path);
 
 // Holds the catalogue file to what it was at the program's start or what
 // the last successful "Edukte speichern" wrote: the edit list as it stood
-// before the save, each row in Windows-1252 with CR LF.
+// before the save, each row in Windows-1252 with CR LF. A write-protected
+// file is never replaced.
 class CatalogueGuard {
  public:
   // From the start of the program on, the file at `path` is to be kept.
   void programStarts(const QString& path);
 
+  // The file as it is now is to be kept: it was changed outside the program.
+  void keepWhatIsThere() { kept_ = readDiskContent(path_); }
+
   // The start window's edit list before an event.
-  void beforeEvent(const QStringList& editRows) { editRows_ = editRows; }
+  void beforeEvent(const QStringList& editRows);
 
   // What is wrong with the file after an event; empty when nothing is.
   QString afterEvent(bool eventWasSave);
@@ -36,5 +40,6 @@ class CatalogueGuard {
   QString path_;
   DiskContent kept_;
   QStringList editRows_;
+  bool writeProtected_ = false;  // before the event: no save may replace the file
   long saves_ = 0;
 };

@@ -4,11 +4,16 @@
 #include <chrono>
 #include <cstdio>
 
+#include "catalogue_folder.h"
 #include "catalogue_generator.h"
+#include "fixed_random.h"
 #include "hang_guard.h"
 #include "monkey_options.h"
 #include "monkey_run.h"
 #include "run_context.h"
+#include "scripted_boxes.h"
+#include "scripted_editor.h"
+#include "ui/start_window.h"
 
 namespace {
 
@@ -27,6 +32,18 @@ void keepQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::abort();
   }
   ++qtWarnings()[message];
+}
+
+// The first window of a process loads its fonts and pictures, which is no
+// event's time.
+void warmUp() {
+  const CatalogueFolder folder;
+  ScriptedBoxes boxes;
+  ScriptedEditor editor;
+  FixedRandom random;
+  redox::RedoxT window(redox::PlatformSeams{boxes, editor, &random}, folder.cataloguePath());
+  window.show();
+  QCoreApplication::processEvents();
 }
 
 void printFigures(const RunFigures& figures, std::uint64_t firstSeed, std::uint64_t endSeed,
@@ -57,6 +74,7 @@ int main(int argc, char* argv[]) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   qInstallMessageHandler(keepQtMessage);
   run_context::reportOnCrash();
+  warmUp();
 
   const CatalogueGenerator generator(readLines(QStringLiteral(REDOX_SHIPPED_CATALOGUE)));
   HangGuard hangGuard(options->eventLimit * 10);

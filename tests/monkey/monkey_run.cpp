@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "list_rows.h"
+#include "outside_editor.h"
 #include "program_windows.h"
 #include "run_context.h"
 
@@ -99,8 +100,16 @@ EventOutcome MonkeyRun::startProgram() {
 }
 
 EventOutcome MonkeyRun::sendEvent() {
+  if (dice_.chance(0.01)) return changeFileOutside();
   QWidget* window = frontWindow(dice_.below(4));
   return driver_.send(*window);
+}
+
+// What changes the file outside the program is to be kept from then on.
+EventOutcome MonkeyRun::changeFileOutside() {
+  const QString done = changeOutside(folder_->cataloguePath(), generator_, dice_);
+  catalogueGuard_.keepWhatIsThere();
+  return {done};
 }
 
 QString MonkeyRun::checkAfter(const EventOutcome& outcome) {

@@ -43,6 +43,7 @@ class MonkeyRun {
  private:
   EventOutcome startProgram();
   EventOutcome sendEvent();
+  EventOutcome changeFileOutside();
   QString checkAfter(const EventOutcome& outcome);
   void forgetBoxes();
 

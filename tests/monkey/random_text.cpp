@@ -27,9 +27,47 @@ QString oneCharacter(Dice& dice) {
   }
 }
 
+const std::vector<QString> kHostileFormulas = {"Fe99999999999999999999+",
+                                               "O2 2147483648-",
+                                               "Cr2O7 99-",
+                                               "H9O9C9N9S9P9K9Mn9Cr9Fe9",
+                                               "HOCNSPKMnCrFeClBrIZnAgPb",
+                                               "((((((((((",
+                                               "+",
+                                               "-",
+                                               "++",
+                                               "--",
+                                               "+-",
+                                               " 2-",
+                                               "2+",
+                                               "O",
+                                               "O2",
+                                               "O3 2-",
+                                               "H2O2",
+                                               "Ho",
+                                               "Cl",
+                                               "C",
+                                               "MnO4-",
+                                               "Mn2O7",
+                                               "S4O6 2-",
+                                               "Fe3O4",
+                                               "0",
+                                               "9",
+                                               "O 0-",
+                                               "OH-",
+                                               "H-",
+                                               "H+",
+                                               "e-",
+                                               "Xx7",
+                                               "KMnO4KMnO4KMnO4KMnO4",
+                                               "Cr2O7 2- 3-"};
+
 }  // namespace
 
+QString hostileFormula(Dice& dice) { return dice.pick(kHostileFormulas); }
+
 QString randomText(Dice& dice, int maxLength) {
+  if (dice.chance(0.2)) return hostileFormula(dice);
   const int length = dice.between(0, maxLength);
   QString text;
   for (int i = 0; i < length; ++i) text += oneCharacter(dice);
