@@ -16,8 +16,8 @@ struct SizeClass {
 };
 
 // Around the capacity of 301 entries is where lists get cut.
-const std::vector<SizeClass> kSizes = {
-    {2, 0, 0}, {10, 1, 8}, {8, 9, 60}, {4, 295, 310}, {2, 311, 420}, {1, 1000, 3000}};
+const std::vector<SizeClass> kSizes = {{2, 0, 0},     {10, 1, 8},    {8, 9, 60},
+                                       {4, 295, 310}, {2, 311, 420}, {1, 1000, 3000}};
 
 const std::vector<QByteArray> kLineEnds = {"\r\n", "\n", "\r"};
 
