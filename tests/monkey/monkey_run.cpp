@@ -56,7 +56,8 @@ bool MonkeyRun::run(long events, std::chrono::milliseconds eventLimit, bool trac
     hangGuard_.eventEnded();
 
     if (trace) {
-      std::printf("%ld: %s [%s]\n", event, qPrintable(outcome.description),
+      std::printf("%ld (%.1f ms): %s [%s]\n", event, static_cast<double>(took.count()) / 1000.0,
+                  qPrintable(outcome.description),
                   qPrintable(boxes_.titles.join(QStringLiteral(" | "))));
     }
     ++figures.events;
@@ -107,7 +108,7 @@ EventOutcome MonkeyRun::sendEvent() {
 
 // What changes the file outside the program is to be kept from then on.
 EventOutcome MonkeyRun::changeFileOutside() {
-  const QString done = changeOutside(folder_->cataloguePath(), generator_, dice_);
+  const QString done = changeOutside(*folder_, generator_, dice_);
   catalogueGuard_.keepWhatIsThere();
   return {done};
 }

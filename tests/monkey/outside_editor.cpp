@@ -1,18 +1,8 @@
 #include "outside_editor.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
-
-void removeWhatIsThere(const QString& path) {
-  if (QFileInfo(path).isDir()) {
-    QDir(path).removeRecursively();
-  } else {
-    QFile::remove(path);
-  }
-}
 
 constexpr QFile::Permissions kWritable =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -20,7 +10,9 @@ constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | Q
 
 }  // namespace
 
-QString changeOutside(const QString& path, const CatalogueGenerator& generator, Dice& dice) {
+QString changeOutside(const CatalogueFolder& folder, const CatalogueGenerator& generator,
+                      Dice& dice) {
+  const QString path = folder.cataloguePath();
   switch (dice.below(4)) {
     case 0:
       QFile::setPermissions(path, kReadOnly);
@@ -29,7 +21,7 @@ QString changeOutside(const QString& path, const CatalogueGenerator& generator, 
       QFile::setPermissions(path, kWritable);
       return QStringLiteral("write protection lifted outside");
     default:
-      removeWhatIsThere(path);
+      folder.removeCatalogue();
       generator.write(path, dice);
       return QStringLiteral("catalogue written anew outside");
   }
