@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/windows1252.h"
 
 namespace {
@@ -19,6 +21,19 @@ std::optional<QByteArray> savedBytes(const QStringList& rows) {
     bytes += QByteArray::fromStdString(*encoded) + "\r\n";
   }
   return bytes;
+}
+
+// The next start reads the saved file back: it must give the list as it was
+// saved, row for row.
+QString readBackProblem(const QString& path, const QStringList& rows) {
+  const redox::CatalogueLoad read =
+      redox::loadCatalogue(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  QStringList lines;
+  for (const std::string& line : read.lines) lines << QString::fromStdString(line);
+  if (lines == rows) return {};
+  return QStringLiteral("the saved file reads back as %1 lines, not as the %2 rows saved")
+      .arg(lines.size())
+      .arg(rows.size());
 }
 
 QString describe(const DiskContent& content) {
@@ -61,7 +76,7 @@ QString CatalogueGuard::afterEvent(bool eventWasSave) {
       now.bytes == savedBytes(editRows_)) {
     kept_ = now;
     ++saves_;
-    return {};
+    return readBackProblem(path_, editRows_);
   }
   return QStringLiteral("the catalogue file changed from %1 to %2%3%4")
       .arg(describe(kept_), describe(now),
