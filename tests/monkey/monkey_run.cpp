@@ -38,48 +38,64 @@ MonkeyRun::MonkeyRun(std::uint64_t seed, const CatalogueGenerator& generator, Ha
 
 MonkeyRun::~MonkeyRun() = default;
 
+void RunFigures::count(const TimedEvent& done, const QString& where) {
+  ++events;
+  if (done.programStarted) ++programStarts;
+  boxesAnswered += done.boxes;
+  if (done.took > longestEvent) {
+    longestEvent = done.took;
+    longestWhere = where + QStringLiteral(": ") + done.outcome.description;
+  }
+}
+
 bool MonkeyRun::run(long events, std::chrono::milliseconds eventLimit, bool trace,
                     RunFigures& figures) {
   for (long event = 1; event <= events; ++event) {
     run_context::setEvent(event);
-    const bool programEnded = program_ == nullptr || frontWindow(0) == nullptr;
-    if (!programEnded) {
-      catalogueGuard_.beforeEvent(
-          rowsOf(*program_->findChild<QListWidget*>(QStringLiteral("List1"))));
+    const TimedEvent done = nextEvent();
+    if (trace) printEvent(event, done);
+    figures.count(done, QStringLiteral("seed %1, event %2").arg(seed_).arg(event));
+    QString problem = checkAfter(done.outcome);
+    if (problem.isEmpty() && done.took > eventLimit) {
+      problem = QStringLiteral("took %1 ms").arg(done.took.count() / 1000);
     }
-    hangGuard_.eventStarts();
-    const Clock::time_point started = Clock::now();
-    const EventOutcome outcome = programEnded ? startProgram() : sendEvent();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
-    hangGuard_.eventEnded();
-
-    if (trace) {
-      std::printf("%ld (%.1f ms): %s [%s]\n", event, static_cast<double>(took.count()) / 1000.0,
-                  qPrintable(outcome.description),
-                  qPrintable(boxes_.titles.join(QStringLiteral(" | "))));
-    }
-    ++figures.events;
-    if (programEnded) ++figures.programStarts;
-    if (took > figures.longestEvent) {
-      figures.longestEvent = took;
-      figures.longestWhere =
-          QStringLiteral("seed %1, event %2: %3").arg(seed_).arg(event).arg(outcome.description);
-    }
-    QString problem = checkAfter(outcome);
-    if (problem.isEmpty() && took > eventLimit) {
-      problem = QStringLiteral("took %1 ms").arg(took.count() / 1000);
-    }
-    figures.boxesAnswered += static_cast<long>(boxes_.titles.size());
     forgetBoxes();
     if (!problem.isEmpty()) {
-      run_context::reportFailure(qPrintable(outcome.description + QStringLiteral(": ") + problem));
+      run_context::reportFailure(
+          qPrintable(done.outcome.description + QStringLiteral(": ") + problem));
       return false;
     }
   }
   figures.fileChangingSaves += catalogueGuard_.saves();
   return true;
+}
+
+// Starts the program when it has ended, else sends it an event; either way
+// until every event the program posted for itself has run.
+TimedEvent MonkeyRun::nextEvent() {
+  const bool programEnded = program_ == nullptr || frontWindow(0) == nullptr;
+  if (!programEnded) catalogueGuard_.beforeEvent(editRows());
+  hangGuard_.eventStarts();
+  const Clock::time_point started = Clock::now();
+  TimedEvent done{programEnded ? startProgram() : sendEvent()};
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  done.took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+  hangGuard_.eventEnded();
+  done.programStarted = programEnded;
+  done.boxes = static_cast<long>(boxes_.titles.size());
+  return done;
+}
+
+QStringList MonkeyRun::editRows() const {
+  const auto* list = program_->findChild<const QListWidget*>(QStringLiteral("List1"));
+  return list != nullptr ? rowsOf(*list) : QStringList();
+}
+
+void MonkeyRun::printEvent(long event, const TimedEvent& done) const {
+  std::printf("%ld (%.1f ms): %s [%s]\n", event, static_cast<double>(done.took.count()) / 1000.0,
+              qPrintable(done.outcome.description),
+              qPrintable(boxes_.titles.join(QStringLiteral(" | "))));
 }
 
 EventOutcome MonkeyRun::startProgram() {

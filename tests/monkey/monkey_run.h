@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -18,8 +19,18 @@
 #include "scripted_editor.h"
 #include "ui/start_window.h"
 
+// One event as it went.
+struct TimedEvent {
+  EventOutcome outcome;
+  std::chrono::microseconds took{0};
+  bool programStarted = false;
+  long boxes = 0;  // answered during the event
+};
+
 // Figures over all seeds of one call.
 struct RunFigures {
+  void count(const TimedEvent& done, const QString& where);
+
   long events = 0;
   long programStarts = 0;
   long fileChangingSaves = 0;
@@ -41,6 +52,9 @@ class MonkeyRun {
   bool run(long events, std::chrono::milliseconds eventLimit, bool trace, RunFigures& figures);
 
  private:
+  TimedEvent nextEvent();
+  QStringList editRows() const;
+  void printEvent(long event, const TimedEvent& done) const;
   EventOutcome startProgram();
   EventOutcome sendEvent();
   EventOutcome changeFileOutside();

@@ -1,6 +1,5 @@
 #include "random_answers.h"
 
-#include <QLocale>
 #include <vector>
 
 #include "random_text.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
 // Where a run stands: the seed and the event under way. A crash, a
