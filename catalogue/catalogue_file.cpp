@@ -74,12 +74,13 @@ CatalogueLoad loadCatalogue(const std::filesystem::path& path) {
     load.state = CatalogueFileState::Missing;
     return load;
   }
-  const std::optional<std::string> bytes = readWholeFile(path);
+  std::optional<std::string> bytes = readWholeFile(path);
   if (!bytes) {
     load.state = CatalogueFileState::Unreadable;
     return load;
   }
   takeLines(*bytes, load);
+  load.fileContent = std::move(bytes);
   return load;
 }
 
@@ -111,7 +112,15 @@ CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
     result.error = error;
     return result;
   }
-  return {};
+  CatalogueSaveResult saved;
+  saved.written = std::move(bytes);
+  return saved;
+}
+
+bool catalogueChangedOnDisk(const std::filesystem::path& path,
+                            const std::optional<std::string>& lastKnown) {
+  const std::optional<std::string> now = readWholeFile(path);
+  return now && (!lastKnown || *now != *lastKnown);
 }
 
 }  // namespace redox

@@ -26,6 +26,8 @@ struct CatalogueLoad {
   CatalogueFileState state = CatalogueFileState::Read;
   std::vector<int> linesWithoutHash;  // 1-based line numbers in the file
   int linesPastCapacity = 0;          // entries that did not fit into the catalogue
+  // The file's bytes as read; none when it was missing or unreadable.
+  std::optional<std::string> fileContent;
 };
 
 // Reads a Windows-1252 file into UTF-8; CR LF, LF and CR alone all end lines.
@@ -43,6 +45,7 @@ struct CatalogueSaveResult {
   std::size_t row = 0;    // Unencodable: the row that holds the character
   std::string character;  // Unencodable: the character, in UTF-8
   std::error_code error;  // WriteFailed: why
+  std::string written;    // Saved: the bytes the file now holds
 };
 
 // Writes the rows in their order as Windows-1252, each followed by CR LF.
@@ -51,5 +54,14 @@ struct CatalogueSaveResult {
 // when a row holds a character Windows-1252 cannot hold.
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path = kCatalogueFileName);
+
+// Whether somebody else has written the file since the program last read or
+// saved `lastKnown` (none: there was no file then), so that a save would
+// undo their work. Decided by content: a file written again with the same
+// bytes loses nothing. Only a file that can be read counts: one that is
+// gone loses nothing to a save, and one that cannot be read (a folder in its
+// place, no permission) makes the save itself fail and say why.
+bool catalogueChangedOnDisk(const std::filesystem::path& path,
+                            const std::optional<std::string>& lastKnown);
 
 }  // namespace redox

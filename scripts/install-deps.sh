@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the debug build with the window tests on an
 # offscreen display, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short run of each fuzzer on its corpus, and
-# the engine and catalogue built for Windows with their tests under Wine.
+# UndefinedBehaviorSanitizer, a short run of each fuzzer on its corpus, the
+# engine and catalogue built for Windows with their tests under Wine, and the
+# Debian package built, checked and started from an unpacked copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,6 @@ for preset in dev asan fuzz windows-cross; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+echo "== package: build, check, start unpacked"
+bash scripts/check-package.sh

@@ -8,7 +8,7 @@ namespace redox {
 namespace {
 
 MessageBoxRequest problem(const QString& text, const QString& title) {
-  return {text, title, BoxIcon::Critical, BoxButtons::Ok};
+  return {.text = text, .title = title, .icon = BoxIcon::Critical, .informativeText = title};
 }
 
 // Line numbers named in one title, so that a file of garbage still gives a
@@ -142,6 +142,19 @@ MessageBoxRequest catalogueMissingForEditorMessage(const QString& fileName) {
                  QStringLiteral("Die Datei %1 gibt es nicht; „Edukte speichern“ im Hauptfenster "
                                 "legt sie an.")
                      .arg(fileName));
+}
+
+MessageBoxRequest catalogueChangedOutsideQuestion(const QString& fileName) {
+  const QString sentence =
+      QStringLiteral(
+          "Die Datei %1 wurde außerhalb des Programms geändert, seit das Programm sie "
+          "gelesen oder gespeichert hat. Mit der Liste überschreiben?")
+          .arg(fileName);
+  return {.text = QStringLiteral("Datei geändert !"),
+          .title = sentence,
+          .buttons = BoxButtons::YesNo,
+          .informativeText = sentence,
+          .defaultAnswer = BoxAnswer::No};
 }
 
 MessageBoxRequest editorNotStartedMessage(const QString& fileName) {

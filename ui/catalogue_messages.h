@@ -22,4 +22,8 @@ MessageBoxRequest entryNotEncodableMessage(const QString& fileName, const QStrin
 MessageBoxRequest catalogueMissingForEditorMessage(const QString& fileName);
 MessageBoxRequest editorNotStartedMessage(const QString& fileName);
 
+// Asked before a save replaces a file that somebody else has written since
+// the program read or saved it; No, the default, keeps the file.
+MessageBoxRequest catalogueChangedOutsideQuestion(const QString& fileName);
+
 }  // namespace redox

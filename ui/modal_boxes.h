@@ -11,12 +11,16 @@ enum class BoxButtons { Ok, YesNo };
 enum class BoxAnswer { Ok, Yes, No };
 
 // The program's boxes carry a short exclamation as their text and the
-// explaining sentence as their title.
+// explaining sentence as their title. Its own messages give the sentence
+// once more as the informative text, since a window manager cuts long titles.
 struct MessageBoxRequest {
   QString text;
   QString title;
   BoxIcon icon = BoxIcon::None;
   BoxButtons buttons = BoxButtons::Ok;
+  QString informativeText{};
+  // Yes/No boxes only; none: the platform's choice, which is Yes.
+  std::optional<BoxAnswer> defaultAnswer{};
 };
 
 struct InputBoxRequest {

@@ -52,6 +52,11 @@ class FramePlacement : public QObject {
 BoxAnswer QtModalBoxes::showMessage(const MessageBoxRequest& request) {
   QMessageBox box(iconOf(request.icon), request.title, request.text, buttonsOf(request.buttons),
                   QApplication::activeWindow());
+  box.setInformativeText(request.informativeText);
+  if (request.buttons == BoxButtons::YesNo && request.defaultAnswer) {
+    box.setDefaultButton(*request.defaultAnswer == BoxAnswer::No ? QMessageBox::No
+                                                                 : QMessageBox::Yes);
+  }
   return answerOf(box.exec(), request.buttons);
 }
 

@@ -72,6 +72,7 @@ void RedoxT::load() {
 
   CatalogueLoad read = loadCatalogue(filePath(cataloguePath_));
   catalogueUnreadable_ = read.state == CatalogueFileState::Unreadable;
+  knownFileContent_ = std::move(read.fileContent);
   startMessages_ = catalogueLoadMessages(read, catalogueFileName());
   fillEditList(read.lines);
   catalogue_ = std::move(read.catalogue);
@@ -225,11 +226,13 @@ void RedoxT::saveEditList() {
     tell(unreadableCatalogueKeptMessage(catalogueFileName()));
     return;
   }
+  if (!overwriteAllowed()) return;
   std::vector<std::string> rows;
   for (const QString& row : editRows()) rows.push_back(row.toStdString());
-  const CatalogueSaveResult result = saveCatalogue(rows, filePath(cataloguePath_));
+  CatalogueSaveResult result = saveCatalogue(rows, filePath(cataloguePath_));
   switch (result.status) {
     case CatalogueSaveStatus::Saved:
+      knownFileContent_ = std::move(result.written);
       break;
     case CatalogueSaveStatus::Unencodable:
       tell(rowNotEncodableMessage(catalogueFileName(), static_cast<int>(result.row) + 1,
@@ -242,6 +245,14 @@ void RedoxT::saveEditList() {
   editList_->hide();
   insertAction_->setEnabled(false);
   saveAction_->setEnabled(false);
+}
+
+// The teacher may have saved the file in the editor "Formel-Liste" opens
+// while the program runs; the edit list knows nothing of that.
+bool RedoxT::overwriteAllowed() {
+  if (!catalogueChangedOnDisk(filePath(cataloguePath_), knownFileContent_)) return true;
+  return seams_.boxes.showMessage(catalogueChangedOutsideQuestion(catalogueFileName())) ==
+         BoxAnswer::Yes;
 }
 
 QStringList RedoxT::editRows() const {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/formula_catalogue.h"
@@ -60,6 +62,7 @@ class RedoxT : public QMainWindow {
   void openEditList();
   void insertEntry();
   void saveEditList();
+  bool overwriteAllowed();
   QStringList editRows() const;
 
   std::unique_ptr<QtModalBoxes> ownBoxes_;
@@ -69,6 +72,7 @@ class RedoxT : public QMainWindow {
   QString cataloguePath_;
   FormulaCatalogue catalogue_;
   bool catalogueUnreadable_ = false;
+  std::optional<std::string> knownFileContent_;  // what the file held when last read or saved
   std::vector<MessageBoxRequest> startMessages_;
   CatalogueOrder order_;
   bool shownBefore_ = false;

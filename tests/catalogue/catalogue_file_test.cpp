@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -245,6 +246,37 @@ TEST_F(CatalogueFile, SavesThroughALinkIntoTheFileItNames) {
 TEST_F(CatalogueFile, SaveCreatesAMissingFile) {
   EXPECT_EQ(saveCatalogue({"Eisen#Fe"}, path_).status, CatalogueSaveStatus::Saved);
   EXPECT_EQ(readBytes(), "Eisen#Fe\r\n");
+}
+
+// What the program knows of the file follows every read and save, so that
+// only somebody else's writing counts as a change.
+TEST_F(CatalogueFile, TellsAnOutsideChangeFromItsOwnReadsAndSaves) {
+  writeBytes("Zink#Zn\r\n");
+  const CatalogueLoad load = loadCatalogue(path_);
+  ASSERT_EQ(load.fileContent, "Zink#Zn\r\n");
+  EXPECT_FALSE(catalogueChangedOnDisk(path_, load.fileContent));
+
+  writeBytes("Zinn#Sn\r\n");  // the same size: only the content tells
+  EXPECT_TRUE(catalogueChangedOnDisk(path_, load.fileContent));
+
+  const CatalogueSaveResult saved = saveCatalogue({"Blei#Pb"}, path_);
+  ASSERT_EQ(saved.status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(saved.written, readBytes());
+  EXPECT_FALSE(catalogueChangedOnDisk(path_, saved.written));
+
+  writeBytes(saved.written);  // written again unchanged: nothing to lose
+  EXPECT_FALSE(catalogueChangedOnDisk(path_, saved.written));
+}
+
+TEST_F(CatalogueFile, OnlyAReadableFileCountsAsChanged) {
+  EXPECT_EQ(loadCatalogue(path_).fileContent, std::nullopt);
+  EXPECT_FALSE(catalogueChangedOnDisk(path_, std::nullopt));
+  writeBytes("Eisen#Fe\r\n");
+  EXPECT_TRUE(catalogueChangedOnDisk(path_, std::nullopt)) << "a file where there was none";
+  fs::remove(path_);
+  EXPECT_FALSE(catalogueChangedOnDisk(path_, "Eisen#Fe\r\n")) << "gone: a save loses nothing";
+  fs::create_directory(path_);
+  EXPECT_FALSE(catalogueChangedOnDisk(path_, "Eisen#Fe\r\n")) << "a folder: the save says why";
 }
 
 // Windows opens such a path only by its wide name.

@@ -43,6 +43,9 @@ class CatalogueEditingTest : public QObject {
   void saveCreatesAMissingFile();
   void unreadableFileIsNeverOverwritten();
   void failedSaveKeepsTheListOpen();
+  void saveAsksBeforeUndoingAnOutsideChange_data();
+  void saveAsksBeforeUndoingAnOutsideChange();
+  void ownSavesAreNoOutsideChange();
   void endeLosesUnsavedEntriesAndLeavesTheFile();
   void newEntryReachesWorkingWindowsOnlyAfterRestart();
   void shippedCatalogueKeepsItsOrderInTheEditList();
@@ -312,6 +315,7 @@ void CatalogueEditingTest::failedSaveKeepsTheListOpen() {
   QCOMPARE(fixture_->boxes.messages[0].title,
            QStringLiteral("Die Datei Redox-F.txt konnte nicht geschrieben werden (an ihrer Stelle "
                           "steht ein Ordner) und bleibt, wie sie war."));
+  QCOMPARE(fixture_->boxes.messages[0].informativeText, fixture_->boxes.messages[0].title);
   QVERIFY(editList().isVisible());
   QVERIFY(window_->findChild<QAction*>(QStringLiteral("menEe"))->isEnabled());
   QVERIFY(window_->findChild<QAction*>(QStringLiteral("menEs"))->isEnabled());
@@ -319,6 +323,61 @@ void CatalogueEditingTest::failedSaveKeepsTheListOpen() {
   const QStringList leftOvers = QDir(QFileInfo(fixture_->folder.cataloguePath()).path())
                                     .entryList(QDir::Files | QDir::NoDotAndDotDot);
   QVERIFY2(leftOvers.isEmpty(), qPrintable(leftOvers.join(QLatin1Char(' '))));
+}
+
+void CatalogueEditingTest::saveAsksBeforeUndoingAnOutsideChange_data() {
+  QTest::addColumn<redox::BoxAnswer>("answer");
+  QTest::newRow("No keeps the file and the open list") << redox::BoxAnswer::No;
+  QTest::newRow("Yes writes the list") << redox::BoxAnswer::Yes;
+}
+
+// As when the teacher saves in the editor "Formel-Liste" opened and then
+// uses "Edukte speichern" with the list read at start.
+void CatalogueEditingTest::saveAsksBeforeUndoingAnOutsideChange() {
+  QFETCH(redox::BoxAnswer, answer);
+  makeWindow();
+  fixture_->boxes.messages.clear();
+  trigger("menEl");
+  const QByteArray fromTheEditor = fileOf({"Zink#Zn", "Kupfer#Cu"});
+  fixture_->folder.writeBytes(fromTheEditor);
+  fixture_->boxes.yesNoAnswers = {answer};
+  trigger("menEs");
+
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  const redox::MessageBoxRequest& box = fixture_->boxes.messages.front();
+  QCOMPARE(box.text, QStringLiteral("Datei geändert !"));
+  QCOMPARE(
+      box.title,
+      QStringLiteral("Die Datei Redox-F.txt wurde außerhalb des Programms geändert, seit das "
+                     "Programm sie gelesen oder gespeichert hat. Mit der Liste überschreiben?"));
+  QCOMPARE(box.informativeText, box.title);
+  QCOMPARE(box.buttons, redox::BoxButtons::YesNo);
+  QCOMPARE(box.defaultAnswer, std::optional(redox::BoxAnswer::No));
+  if (answer == redox::BoxAnswer::No) {
+    QCOMPARE(fixture_->folder.readBytes(), fromTheEditor);
+    QVERIFY(editList().isVisible());
+    QVERIFY(window_->findChild<QAction*>(QStringLiteral("menEs"))->isEnabled());
+  } else {
+    QCOMPARE(fixture_->folder.readBytes(),
+             fileOf({"ammoniak#NH3", "Eisen#Fe", "Öl ohne Formel", "Ozon#O3", "Zink#Zn"}));
+    QVERIFY(editList().isHidden());
+  }
+}
+
+// What the program wrote itself, and a file missing at start, ask nothing.
+void CatalogueEditingTest::ownSavesAreNoOutsideChange() {
+  fixture_->folder.removeCatalogue();
+  makeWindow();
+  fixture_->boxes.titles.clear();
+  for (const char* formula : {"Fe", "Cu"}) {
+    trigger("menEl");
+    fixture_->boxes.typedTexts = {QStringLiteral("Stoff"), QString::fromLatin1(formula)};
+    trigger("menEe");
+    trigger("menEs");
+  }
+  QCOMPARE(fixture_->boxes.titles, QStringList({"Namen eingegeben", "Formel eingegeben",
+                                                "Namen eingegeben", "Formel eingegeben"}));
+  QCOMPARE(fixture_->folder.readBytes(), fileOf({"Stoff#Cu", "Stoff#Fe"}));
 }
 
 void CatalogueEditingTest::endeLosesUnsavedEntriesAndLeavesTheFile() {

@@ -690,6 +690,10 @@ void ExerciseWindowTest::boxesCarryTheirTexts() {
   QCOMPARE(messages[2].title, QStringLiteral("keine Formeln mehr vorhanden"));
   QCOMPARE(messages[2].icon, redox::BoxIcon::None);
   QCOMPARE(messages[2].buttons, redox::BoxButtons::Ok);
+  for (const redox::MessageBoxRequest& box : messages) {
+    QCOMPARE(box.informativeText, QString());
+    QCOMPARE(box.defaultAnswer, std::nullopt);
+  }
 }
 
 void ExerciseWindowTest::withoutARandomSourceTheClockDraws() {

@@ -444,6 +444,7 @@ void HalfEquationWindowTest::workedBuilds() {
   QCOMPARE(box.title, kWarningTitle);
   QCOMPARE(box.icon, redox::BoxIcon::Critical);
   QCOMPARE(box.buttons, redox::BoxButtons::Ok);
+  QCOMPARE(box.informativeText, QString());
 }
 
 // Behind the warning the new product and its coefficient stand already; the
@@ -644,6 +645,7 @@ void HalfEquationWindowTest::mediumButtons() {
   QCOMPARE(box.title, QStringLiteral("alkalisches Medium ist noch nicht programmiert!"));
   QCOMPARE(box.icon, redox::BoxIcon::Critical);
   QCOMPARE(box.buttons, redox::BoxButtons::Ok);
+  QCOMPARE(box.informativeText, QString());
   QCOMPARE(texts(kEquationLabels), equation);
   QCOMPARE(alkalisch->palette().color(QPalette::Button), QColor(224, 224, 224));
   QCOMPARE(sauer->palette().color(QPalette::Button), QColor(255, 0, 0));

@@ -21,6 +21,7 @@ class ModalBoxesTest : public QObject {
  private slots:
   void messageBox_data();
   void messageBox();
+  void enterAnswersNoWhereNoIsTheDefault();
   void inputBoxReturnsTheTypedText();
   void cancelledInputBoxReturnsNothing();
   void inputBoxStandsWhereItIsAsked();
@@ -51,29 +52,46 @@ void ModalBoxesTest::messageBox() {
 
   QString text;
   QString title;
+  QString informativeText;
   QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> shownButtons;
   BoxWatch watch([&](QWidget& widget) {
     auto& box = dynamic_cast<QMessageBox&>(widget);
     text = box.text();
     title = box.windowTitle();
+    informativeText = box.informativeText();
     shownIcon = box.icon();
     for (QAbstractButton* button : box.buttons()) shownButtons << box.standardButton(button);
     box.button(static_cast<QMessageBox::StandardButton>(press))->click();
   });
 
   redox::QtModalBoxes boxes;
-  const BoxAnswer given = boxes.showMessage(
-      {QStringLiteral(" Falsch "), QStringLiteral("noch ein Versuch"), icon, buttons});
+  const BoxAnswer given =
+      boxes.showMessage({QStringLiteral(" Falsch "), QStringLiteral("noch ein Versuch"), icon,
+                         buttons, QStringLiteral("Der ganze Satz.")});
   QVERIFY(watch.seen());
   QCOMPARE(given, answer);
   QCOMPARE(text, QStringLiteral(" Falsch "));
   QCOMPARE(title, QStringLiteral("noch ein Versuch"));
+  QCOMPARE(informativeText, QStringLiteral("Der ganze Satz."));
   QCOMPARE(shownIcon, icon == BoxIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon);
   std::sort(shownButtons.begin(), shownButtons.end());
   QList<QMessageBox::StandardButton> expectedButtons = {QMessageBox::Ok};
   if (buttons == BoxButtons::YesNo) expectedButtons = {QMessageBox::Yes, QMessageBox::No};
   QCOMPARE(shownButtons, expectedButtons);
+}
+
+// A question whose Yes would overwrite something must not be answered Yes
+// by a hurried Enter.
+void ModalBoxesTest::enterAnswersNoWhereNoIsTheDefault() {
+  BoxWatch watch([](QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Return); });
+  redox::QtModalBoxes boxes;
+  const BoxAnswer given = boxes.showMessage({.text = QStringLiteral("Datei geändert !"),
+                                             .title = QStringLiteral("Überschreiben?"),
+                                             .buttons = BoxButtons::YesNo,
+                                             .defaultAnswer = BoxAnswer::No});
+  QVERIFY(watch.seen());
+  QCOMPARE(given, BoxAnswer::No);
 }
 
 void ModalBoxesTest::inputBoxReturnsTheTypedText() {

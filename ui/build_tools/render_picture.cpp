@@ -1,18 +1,34 @@
-// Renders one SVG drawing into PNG files at one and two times its size.
-// Usage: redox_render_picture drawing.svg picture.png picture@2x.png
+// Renders one SVG drawing into PNG files of the sizes asked for.
+// Usage: redox_render_picture drawing.svg SIZE picture.png [SIZE picture.png ...]
+// where SIZE is "2x" for twice the drawing's own size or "48" for 48 pixels
+// wide, the height following the drawing's proportions.
 //
 // Runs at build time, so that the program shows ready-made images instead of
-// loading Qt SVG and rendering vectors while its start window opens.
+// loading Qt SVG and rendering vectors while its start window opens, and the
+// menu finds the icon in every size it draws.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-bool renderAt(QSvgRenderer& renderer, int scale, const QString& target) {
-  QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+std::optional<QSize> sizeFor(const QString& spec, QSize drawingSize) {
+  bool isNumber = false;
+  if (spec.endsWith(QLatin1Char('x'))) {
+    const int scale = spec.chopped(1).toInt(&isNumber);
+    if (isNumber && scale > 0) return drawingSize * scale;
+    return std::nullopt;
+  }
+  const int width = spec.toInt(&isNumber);
+  if (!isNumber || width <= 0 || drawingSize.isEmpty()) return std::nullopt;
+  return QSize(width, qRound(double(width) * drawingSize.height() / drawingSize.width()));
+}
+
+bool renderAt(QSvgRenderer& renderer, QSize size, const QString& target) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -26,8 +42,9 @@ bool renderAt(QSvgRenderer& renderer, int scale, const QString& target) {
 
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
-  if (argc != 4) {
-    std::fputs("usage: redox_render_picture drawing.svg picture.png picture@2x.png\n", stderr);
+  if (argc < 4 || argc % 2 != 0) {
+    std::fputs("usage: redox_render_picture drawing.svg SIZE picture.png [SIZE picture.png ...]\n",
+               stderr);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -35,8 +52,16 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: not a drawing Qt SVG can render\n", argv[1]);
     return 1;
   }
-  const bool rendered = renderAt(renderer, 1, QString::fromLocal8Bit(argv[2])) &&
-                        renderAt(renderer, 2, QString::fromLocal8Bit(argv[3]));
-  if (!rendered) std::fprintf(stderr, "%s: cannot write the images\n", argv[1]);
-  return rendered ? 0 : 1;
+  for (int target = 2; target < argc; target += 2) {
+    const auto size = sizeFor(QString::fromLocal8Bit(argv[target]), renderer.defaultSize());
+    if (!size) {
+      std::fprintf(stderr, "%s: not a size (\"2x\" or \"48\")\n", argv[target]);
+      return 2;
+    }
+    if (!renderAt(renderer, *size, QString::fromLocal8Bit(argv[target + 1]))) {
+      std::fprintf(stderr, "%s: cannot write %s\n", argv[1], argv[target + 1]);
+      return 1;
+    }
+  }
+  return 0;
 }

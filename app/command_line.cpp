@@ -1,0 +1,40 @@
+#include "app/command_line.h"
+
+#include "program_version.h"
+
+namespace redox {
+
+CommandLineRequest readCommandLine(std::span<const char* const> arguments) {
+  for (const std::string_view argument : arguments) {
+    if (argument == "-h" || argument == "--help") return CommandLineRequest::ShowHelp;
+    if (argument == "-v" || argument == "--version") return CommandLineRequest::ShowVersion;
+  }
+  return CommandLineRequest::OpenStartWindow;
+}
+
+std::string helpText() {
+  const std::string command(commandName);
+  return "Aufruf: " + command +
+         " [Option]\n"
+         "\n"
+         "Lehrprogramm zu Redoxreaktionen: Oxidationszahlen, mögliche Produkte,\n"
+         "Übungen zu Oxidationszahlen und Teilgleichungen für saure Lösung.\n"
+         "\n"
+         "Ohne Option öffnet es das Startfenster. Den Katalog Redox-F.txt liest und\n"
+         "speichert es im Ordner, in dem es gestartet wird. Der Befehl\n" +
+         command + " startet es in seinem Arbeitsordner\n  $XDG_DATA_HOME/" + command +
+         "\n(ohne XDG_DATA_HOME: ~/.local/share/" + command +
+         ")\n"
+         "und legt dort beim ersten Start eine Kopie des mitgelieferten Katalogs an;\n"
+         "eine vorhandene Datei bleibt, wie sie ist.\n"
+         "\n"
+         "Optionen:\n"
+         "  -h, --help     diese Hilfe zeigen\n"
+         "  -v, --version  die Versionsnummer zeigen\n";
+}
+
+std::string versionText() {
+  return std::string(commandName) + ' ' + std::string(programVersion) + '\n';
+}
+
+}  // namespace redox
