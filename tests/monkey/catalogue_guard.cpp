@@ -61,6 +61,7 @@ DiskContent readDiskContent(const QString& path) {
 void CatalogueGuard::programStarts(const QString& path) {
   path_ = path;
   kept_ = readDiskContent(path_);
+  programKnows_ = kept_;
 }
 
 void CatalogueGuard::beforeEvent(const QStringList& editRows) {
@@ -69,17 +70,22 @@ void CatalogueGuard::beforeEvent(const QStringList& editRows) {
   writeProtected_ = info.isFile() && !info.permission(QFile::WriteOwner);
 }
 
-QString CatalogueGuard::afterEvent(bool eventWasSave) {
+QString CatalogueGuard::afterEvent(bool eventWasSave, bool yesNoAsked) {
   const DiskContent now = readDiskContent(path_);
   if (now == kept_) return {};
-  if (eventWasSave && !writeProtected_ && now.kind == DiskContent::Kind::File &&
-      now.bytes == savedBytes(editRows_)) {
-    kept_ = now;
-    ++saves_;
-    return readBackProblem(path_, editRows_);
+  if (!eventWasSave || writeProtected_ || now.kind != DiskContent::Kind::File ||
+      now.bytes != savedBytes(editRows_)) {
+    return QStringLiteral("the catalogue file changed from %1 to %2%3%4")
+        .arg(describe(kept_), describe(now),
+             eventWasSave ? QStringLiteral(", not to the saved edit list") : QString(),
+             writeProtected_ ? QStringLiteral(", though write-protected") : QString());
   }
-  return QStringLiteral("the catalogue file changed from %1 to %2%3%4")
-      .arg(describe(kept_), describe(now),
-           eventWasSave ? QStringLiteral(", not to the saved edit list") : QString(),
-           writeProtected_ ? QStringLiteral(", though write-protected") : QString());
+  const bool changedOutside = kept_.kind == DiskContent::Kind::File && kept_ != programKnows_;
+  kept_ = now;
+  programKnows_ = now;
+  ++saves_;
+  if (changedOutside && !yesNoAsked) {
+    return QStringLiteral("the save replaced a change made outside the program without asking");
+  }
+  return readBackProblem(path_, editRows_);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -132,7 +133,10 @@ EventOutcome MonkeyRun::changeFileOutside() {
 QString MonkeyRun::checkAfter(const EventOutcome& outcome) {
   const QString missing = controls_.missingControl();
   if (!missing.isEmpty()) return QStringLiteral("control missing: ") + missing;
-  return catalogueGuard_.afterEvent(outcome.save);
+  const bool yesNoAsked =
+      std::any_of(boxes_.messages.begin(), boxes_.messages.end(),
+                  [](const auto& message) { return message.buttons == redox::BoxButtons::YesNo; });
+  return catalogueGuard_.afterEvent(outcome.save, yesNoAsked);
 }
 
 void MonkeyRun::forgetBoxes() {
