@@ -71,7 +71,6 @@ RandomAnswers::RandomAnswers(ScriptedBoxes& boxes, Dice& dice) : boxes_(boxes), 
 }
 
 void RandomAnswers::offerAnswers() {
-  ++answered_;
   boxes_.typedTexts.assign(1, typedText());
   boxes_.yesNoAnswers.assign(
       1, dice_.chance(mood_.yes) ? redox::BoxAnswer::Yes : redox::BoxAnswer::No);

@@ -22,7 +22,6 @@ class RandomAnswers {
   RandomAnswers(ScriptedBoxes& boxes, Dice& dice);
 
   void setMood(const Mood& mood) { mood_ = mood; }
-  long answered() const { return answered_; }
 
  private:
   void offerAnswers();
@@ -32,5 +31,4 @@ class RandomAnswers {
   ScriptedBoxes& boxes_;
   Dice& dice_;
   Mood mood_;
-  long answered_ = 0;
 };

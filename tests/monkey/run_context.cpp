@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstring>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #define REDOX_MONKEY_SANITIZED 1
 #endif
