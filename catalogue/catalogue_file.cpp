@@ -84,6 +84,13 @@ CatalogueLoad loadCatalogue(const std::filesystem::path& path) {
   return load;
 }
 
+std::optional<std::string> firstCharacterALineCannotHold(std::string_view utf8) {
+  const std::size_t lineEnd = utf8.find_first_of("\r\n");
+  if (auto character = firstUnencodableCharacter(utf8.substr(0, lineEnd))) return character;
+  if (lineEnd == std::string_view::npos) return std::nullopt;
+  return std::string(utf8.substr(lineEnd, 1));
+}
+
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path) {
   std::string bytes;

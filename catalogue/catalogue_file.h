@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct CatalogueLoad {
 
 // Reads a Windows-1252 file into UTF-8; CR LF, LF and CR alone all end lines.
 CatalogueLoad loadCatalogue(const std::filesystem::path& path = kCatalogueFileName);
+
+// The first character of a UTF-8 text that one line of the file cannot hold,
+// as UTF-8: a line end, which would split the line in two at the next
+// reading, or a character Windows-1252 cannot hold. None when it can hold all.
+std::optional<std::string> firstCharacterALineCannotHold(std::string_view utf8);
 
 enum class CatalogueSaveStatus { Saved, Unencodable, WriteFailed };
 

@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "catalogue/catalogue_file.h"
-#include "catalogue/windows1252.h"
 #include "ui/catalogue_messages.h"
 #include "ui/clock_seeded_random.h"
 #include "ui/control_setup.h"
@@ -222,7 +221,7 @@ void RedoxT::insertEntry() {
       seams_.boxes.askText({kEntryPrompt, QStringLiteral("Formel eingegeben"), {}});
   if (name.isEmpty() || formula.isEmpty()) return;
   const QString row = name + QLatin1Char('#') + formula;
-  if (const auto character = firstUnencodableCharacter(row.toStdString())) {
+  if (const auto character = firstCharacterALineCannotHold(row.toStdString())) {
     tell(entryNotEncodableMessage(catalogueFileName(), QString::fromStdString(*character)));
     return;
   }

@@ -191,6 +191,26 @@ TEST_F(CatalogueFile, RefusesARowWindowsCannotHoldBeforeWritingAnything) {
   EXPECT_EQ(readBytes(), "alt#Fe\r\n");
 }
 
+// A line end in a row would make two lines of it at the next reading; of
+// several faults the first in the text is named.
+TEST(CatalogueLine, NamesTheFirstCharacterALineCannotHold) {
+  const struct {
+    const char* text;
+    std::optional<std::string> named;
+  } cases[] = {
+      {"Eisen#Fe3+", std::nullopt},
+      {"Euro#\xE2\x82\xAC", std::nullopt},
+      {"Zwei\nZeilen#H2O", "\n"},
+      {"Eisen#Fe\r3+", "\r"},
+      {"\r\n", "\r"},
+      {"Pfeil \xE2\x86\x92\n#X", "\xE2\x86\x92"},
+      {"Neu\nPfeil \xE2\x86\x92#X", "\n"},
+  };
+  for (const auto& [text, named] : cases) {
+    EXPECT_EQ(firstCharacterALineCannotHold(text), named) << text;
+  }
+}
+
 TEST_F(CatalogueFile, FailedWriteLeavesTheOldFileWhole) {
   writeBytes("alt#Fe\r\n");
   if (const Unsupported why = platform_setup::closeFolder(folder_)) GTEST_SKIP() << *why;

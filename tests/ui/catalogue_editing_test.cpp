@@ -37,6 +37,8 @@ class CatalogueEditingTest : public QObject {
   void emptyAnswerAddsNothing_data();
   void emptyAnswerAddsNothing();
   void entryWindows1252CannotHoldIsRefused();
+  void entryWithALineEndIsRefused_data();
+  void entryWithALineEndIsRefused();
   void saveWritesEveryRowSortedWithCrLf();
   void saveCreatesAMissingFile();
   void unreadableFileIsNeverOverwritten();
@@ -209,6 +211,39 @@ void CatalogueEditingTest::entryWindows1252CannotHoldIsRefused() {
   fixture_->boxes.typedTexts = {QStringLiteral("Euro-Münze"), QStringLiteral("Cu€")};
   trigger("menEe");
   QVERIFY(rowsOf(editList()).contains(QStringLiteral("Euro-Münze#Cu€")));
+}
+
+void CatalogueEditingTest::entryWithALineEndIsRefused_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("formula");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("LF in the name") << "Zwei\nZeilen"
+                                  << "H2O"
+                                  << "U+000A";
+  QTest::newRow("CR in the formula") << "Eisen"
+                                     << "Fe\r3+"
+                                     << "U+000D";
+  QTest::newRow("CR LF alone") << "\r\n"
+                               << "O2"
+                               << "U+000D";
+}
+
+// A line end inside a row would split it in two at the next start.
+void CatalogueEditingTest::entryWithALineEndIsRefused() {
+  QFETCH(QString, name);
+  QFETCH(QString, formula);
+  QFETCH(QString, named);
+  makeWindow();
+  trigger("menEl");
+  const QStringList before = rowsOf(editList());
+  fixture_->boxes.messages.clear();
+  fixture_->boxes.typedTexts = {name, formula};
+  trigger("menEe");
+  QCOMPARE(rowsOf(editList()), before);
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QCOMPARE(fixture_->boxes.messages[0].text, QStringLiteral("Nicht eingefügt !"));
+  QVERIFY2(fixture_->boxes.messages[0].title.contains(named),
+           qPrintable(fixture_->boxes.messages[0].title));
 }
 
 // The line without "#" came from the file; saving must not lose it.
