@@ -20,14 +20,14 @@
 
 namespace {
 
-std::optional<QSize> sizeFor(const QString& spec, QSize drawingSize) {
+std::optional<QSize> sizeFor(const QString& sizeText, QSize drawingSize) {
   bool isNumber = false;
-  if (spec.endsWith(QLatin1Char('x'))) {
-    const int scale = spec.chopped(1).toInt(&isNumber);
+  if (sizeText.endsWith(QLatin1Char('x'))) {
+    const int scale = sizeText.chopped(1).toInt(&isNumber);
     if (isNumber && scale > 0) return drawingSize * scale;
     return std::nullopt;
   }
-  const int width = spec.toInt(&isNumber);
+  const int width = sizeText.toInt(&isNumber);
   if (!isNumber || width <= 0 || drawingSize.isEmpty()) return std::nullopt;
   return QSize(width, qRound(double(width) * drawingSize.height() / drawingSize.width()));
 }
