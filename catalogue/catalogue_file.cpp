@@ -95,15 +95,14 @@ CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path) {
   std::string bytes;
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    const std::optional<std::string> encoded = utf8ToWindows1252(rows[row]);
-    if (!encoded) {
+    if (std::optional<std::string> character = firstCharacterALineCannotHold(rows[row])) {
       CatalogueSaveResult result;
       result.status = CatalogueSaveStatus::Unencodable;
       result.row = row;
-      result.character = firstUnencodableCharacter(rows[row]).value_or(std::string());
+      result.character = std::move(*character);
       return result;
     }
-    bytes += *encoded;
+    bytes += utf8ToWindows1252(rows[row]).value();
     bytes += "\r\n";
   }
   if (const std::error_code error = replaceFileContent(path, bytes)) {

@@ -51,7 +51,8 @@ struct CatalogueSaveResult {
 // Writes the rows in their order as Windows-1252, each followed by CR LF.
 // The file is replaced as a whole or not at all (see replaceFileContent); a
 // write-protected file is refused with permission_denied. Nothing is written
-// when a row holds a character Windows-1252 cannot hold.
+// when a row holds a character one line cannot hold, so that no row comes
+// back from the file changed or split.
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path = kCatalogueFileName);
 

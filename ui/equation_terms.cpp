@@ -35,22 +35,19 @@ EquationTerms::EquationTerms(QWidget& parent, const EquationTermsLayout& layout)
 }
 
 void EquationTerms::clearHydroniumAndWater() {
-  eductWater_->clear();
-  productWater_->clear();
-  productHydronium_->clear();
-  eductHydronium_->clear();
+  emptyHydroniumAndWater();
   tellScreenReader();
 }
 
 void EquationTerms::clearElectronsAndKind() {
-  clearElectrons();
-  clearKind();
+  emptyElectrons();
+  kind_->clear();
   tellScreenReader();
 }
 
 void EquationTerms::clearForNewProduct() {
-  clearHydroniumAndWater();
-  clearElectrons();
+  emptyHydroniumAndWater();
+  emptyElectrons();
   coefficient_->clear();
   tellScreenReader();
 }
@@ -76,8 +73,8 @@ void EquationTerms::clearKind() {
 }
 
 void EquationTerms::clearForNewEquation() {
-  clearElectrons();
-  clearHydroniumAndWater();
+  emptyElectrons();
+  emptyHydroniumAndWater();
   coefficient_->hide();
   tellScreenReader();
 }
@@ -93,9 +90,16 @@ void EquationTerms::readInto(EquationReading& equation) const {
   equation.productWater = shownText(*productWater_);
 }
 
-void EquationTerms::clearElectrons() {
+void EquationTerms::emptyElectrons() {
   productElectrons_->clear();
   eductElectrons_->clear();
+}
+
+void EquationTerms::emptyHydroniumAndWater() {
+  eductWater_->clear();
+  productWater_->clear();
+  productHydronium_->clear();
+  eductHydronium_->clear();
 }
 
 void EquationTerms::tellScreenReader() {

@@ -58,7 +58,10 @@ class EquationTerms {
   void readInto(EquationReading& equation) const;
 
  private:
-  void clearElectrons();
+  // The parts the public steps are made of; each step tells a screen reader
+  // once, when it is done.
+  void emptyElectrons();
+  void emptyHydroniumAndWater();
   // Each term is read with what it stands for: "Elektronen, Eduktseite: + 6 e-".
   void tellScreenReader();
   std::array<QLabel*, 8> labels() const;

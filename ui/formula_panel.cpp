@@ -73,9 +73,8 @@ void FormulaPanel::clearAll() {
     symbols_[slot]->clear();
     indices_[slot]->clear();
   }
-  clearCharge();
   clearResult();
-  tellScreenReader();
+  clearCharge();
 }
 
 void FormulaPanel::showAnalysis(const FormulaAnalysis& analysis) {

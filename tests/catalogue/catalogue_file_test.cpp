@@ -211,6 +211,16 @@ TEST(CatalogueLine, NamesTheFirstCharacterALineCannotHold) {
   }
 }
 
+// However the row got into the list, it must not come back as two lines.
+TEST_F(CatalogueFile, RefusesARowThatWouldBecomeTwoLines) {
+  writeBytes("alt#Fe\r\n");
+  const CatalogueSaveResult result = saveCatalogue({"Eisen#Fe", "Zwei\nZeilen#H2O"}, path_);
+  EXPECT_EQ(result.status, CatalogueSaveStatus::Unencodable);
+  EXPECT_EQ(result.row, 1U);
+  EXPECT_EQ(result.character, "\n");
+  EXPECT_EQ(readBytes(), "alt#Fe\r\n");
+}
+
 TEST_F(CatalogueFile, FailedWriteLeavesTheOldFileWhole) {
   writeBytes("alt#Fe\r\n");
   if (const Unsupported why = platform_setup::closeFolder(folder_)) GTEST_SKIP() << *why;

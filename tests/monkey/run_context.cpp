@@ -53,7 +53,9 @@ void writeWhere(const char* what) {
   writeText("\n");
 }
 
+#ifdef REDOX_MONKEY_SANITIZED
 void onDeath() { writeWhere("crashed or a sanitizer reported (see above)"); }
+#endif
 
 void onSignal(int signal) {
   writeWhere("crashed");

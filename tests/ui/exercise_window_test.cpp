@@ -135,8 +135,7 @@ void ExerciseWindowTest::openWindow() {
 
 void ExerciseWindowTest::openWindowFrom(redox::RedoxT& start) {
   start.show();
-  start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
-  uebung_ = qobject_cast<redox::Uebung*>(topLevelWindow(QStringLiteral("Uebung")));
+  uebung_ = qobject_cast<redox::Uebung*>(openedBy(start, "cmdRZUe", "Uebung"));
   QVERIFY(uebung_ != nullptr);
   QVERIFY(QTest::qWaitForWindowActive(uebung_));
   formelEin_ = uebung_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));
@@ -444,8 +443,7 @@ void ExerciseWindowTest::hauptmenueKeepsEverything() {
   QVERIFY(!uebung_->isVisible());
   QVERIFY(start_->isVisible());
 
-  start_->findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();
-  QCOMPARE(topLevelWindow(QStringLiteral("Uebung")), uebung_);
+  QCOMPARE(openedBy(*start_, "cmdRZUe", "Uebung"), uebung_);
   QVERIFY(uebung_->isVisible());
   QCOMPARE(formelEin_->text(), QStringLiteral("KMnO4"));
   QVERIFY(formelEin_->isVisible());

@@ -62,8 +62,7 @@ void FormulaPanelTest::init() {
   fixture_ = std::make_unique<StartWindowFixture>(QStringList{QStringLiteral("Eisen#Fe")});
   start_ = &fixture_->makeStartWindow();
   start_->show();
-  start_->findChild<QPushButton*>(QStringLiteral("cmdRZ"))->click();
-  redox_ = topLevelWindow(QStringLiteral("Redox"));
+  redox_ = openedBy(*start_, "cmdRZ", "Redox");
 }
 
 void FormulaPanelTest::cleanup() {

@@ -179,8 +179,7 @@ void HalfEquationWindowTest::cleanup() {
 void HalfEquationWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
   start_->show();
-  start_->findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
-  window_ = qobject_cast<QMainWindow*>(topLevelWindow(QStringLiteral("frmGleichung")));
+  window_ = qobject_cast<QMainWindow*>(openedBy(*start_, "cmdUebungG", "frmGleichung"));
   QVERIFY(window_ != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -672,8 +671,7 @@ void HalfEquationWindowTest::hauptfensterKeepsEverything() {
   QVERIFY(start_->isVisible());
 
   fixture_->folder.writeLines(kCatalogue + QStringList{"Kupfer#Cu"});
-  start_->findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
-  QCOMPARE(topLevelWindow(QStringLiteral("frmGleichung")), window_);
+  QCOMPARE(openedBy(*start_, "cmdUebungG", "frmGleichung"), window_);
   QVERIFY(window_->isVisible());
   QCOMPARE(rowsOf(list("List1")), namesOf(kCatalogue));
   QCOMPARE(rowsOf(list("List2")), products);
@@ -712,8 +710,7 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
   redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
                       fixture_->folder.cataloguePath());
   start.show();
-  start.findChild<QPushButton*>(QStringLiteral("cmdUebungG"))->click();
-  window_ = qobject_cast<QMainWindow*>(topLevelWindow(QStringLiteral("frmGleichung")));
+  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 
   struct Seen {

@@ -93,8 +93,7 @@ void OxidationNumberWindowTest::cleanup() {
 void OxidationNumberWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
   start_->show();
-  start_->findChild<QPushButton*>(QStringLiteral("cmdRZ"))->click();
-  redox_ = topLevelWindow(QStringLiteral("Redox"));
+  redox_ = openedBy(*start_, "cmdRZ", "Redox");
   QVERIFY(redox_ != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(redox_));
   formelEin_ = redox_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));

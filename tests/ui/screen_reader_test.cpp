@@ -65,8 +65,7 @@ void ScreenReaderTest::cleanup() {
 }
 
 QWidget& ScreenReaderTest::open(const char* button, const char* window) {
-  start_->findChild<QPushButton*>(QLatin1String(button))->click();
-  QWidget* shown = topLevelWindow(QLatin1String(window));
+  QWidget* shown = openedBy(*start_, button, window);
   if (shown == nullptr) qFatal("window %s not shown", window);
   return *shown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -10,4 +11,11 @@ inline QWidget* topLevelWindow(const QString& name) {
     if (widget->objectName() == name) return widget;
   }
   return nullptr;
+}
+
+// Presses one of the start window's buttons and returns the working window it
+// opens, or none when that window did not come.
+inline QWidget* openedBy(QWidget& startWindow, const char* button, const char* window) {
+  startWindow.findChild<QPushButton*>(QLatin1String(button))->click();
+  return topLevelWindow(QLatin1String(window));
 }
