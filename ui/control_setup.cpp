@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +50,14 @@ QPushButton* addButton(QWidget& parent, const QString& name, const QString& text
   button->setFont(font);
   placeControl(*button, name, place);
   return button;
+}
+
+QLineEdit* addTextBox(QWidget& parent, const QString& name, const TwipsRect& place,
+                      const QFont& font) {
+  auto* box = new QLineEdit(&parent);
+  box->setFont(font);
+  placeControl(*box, name, place);
+  return box;
 }
 
 QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,

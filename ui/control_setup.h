@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
@@ -38,6 +39,10 @@ QLabel* addLabel(QWidget& parent, const LabelLayout& layout);
 
 QPushButton* addButton(QWidget& parent, const QString& name, const QString& text,
                        const TwipsRect& place, const QFont& font);
+
+// An empty one-line text box.
+QLineEdit* addTextBox(QWidget& parent, const QString& name, const TwipsRect& place,
+                      const QFont& font);
 
 // An unsorted list with its own background colour.
 QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,

@@ -81,8 +81,8 @@ Uebung::Uebung(const FormulaCatalogue& catalogue, ModalBoxes& boxes, RandomSourc
 }
 
 void Uebung::addControls(QWidget& client) {
-  formelEin_ = new QLineEdit(&client);
-  placeControl(*formelEin_, QStringLiteral("FormelEin"), {240, 600, 1695, 375});
+  formelEin_ =
+      addTextBox(client, QStringLiteral("FormelEin"), {240, 600, 1695, 375}, client.font());
   formelEin_->setAccessibleName(QStringLiteral("Formel eingeben, dann Eingabetaste"));
 
   label1_ = addLabel(client, QStringLiteral("Label1"),
@@ -90,8 +90,9 @@ void Uebung::addControls(QWidget& client) {
                                     "Verbindung aus der Liste auswählen !"),
                      {2280, 720, 6495, 255}, client.font());
 
-  cmdFormel_ = new QPushButton(QStringLiteral("Formel und Oxidationszahl anzeigen"), &client);
-  placeControl(*cmdFormel_, QStringLiteral("cmdFormel"), {8880, 600, 3015, 375});
+  cmdFormel_ = addButton(client, QStringLiteral("cmdFormel"),
+                         QStringLiteral("Formel und Oxidationszahl anzeigen"),
+                         {8880, 600, 3015, 375}, client.font());
   cmdFormel_->hide();
 
   list1_ = addList(client, QStringLiteral("List1"), {9120, 720, 2415, 5715}, client.font(),

@@ -177,9 +177,7 @@ void frmGleichung::addControls(QWidget& client) {
   cmdAlkalisch1_->setAccessibleName(QStringLiteral("Medium alkalisch"));
 
   // Formulas are not typed here: the educt always comes from the list.
-  formelEin_ = new QLineEdit(&client);
-  placeControl(*formelEin_, QStringLiteral("FormelEin"), {120, 480, 1695, 375});
-  formelEin_->setFont(smallFont());
+  formelEin_ = addTextBox(client, QStringLiteral("FormelEin"), {120, 480, 1695, 375}, smallFont());
   formelEin_->setAccessibleName(QStringLiteral("Formel des Edukts"));
   formelEin_->hide();
   addLabel(client, QStringLiteral("Label1"),

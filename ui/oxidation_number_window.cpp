@@ -103,9 +103,7 @@ Redox::Redox(const FormulaCatalogue& catalogue, PlatformSeams seams, const QStri
 }
 
 void Redox::addControls(QWidget& client) {
-  formelEin_ = new QLineEdit(&client);
-  placeControl(*formelEin_, QStringLiteral("FormelEin"), {120, 120, 1695, 375});
-  formelEin_->setFont(smallFont());
+  formelEin_ = addTextBox(client, QStringLiteral("FormelEin"), {120, 120, 1695, 375}, smallFont());
   formelEin_->setAccessibleName(QStringLiteral("Formel eingeben, dann Eingabetaste"));
 
   addLabel(client, QStringLiteral("Label1"),
@@ -113,9 +111,9 @@ void Redox::addControls(QWidget& client) {
                           "Liste auswählen !"),
            {2160, 240, 6495, 255}, smallFont());
 
-  cmdFormel_ = new QPushButton(QStringLiteral("Formel und Oxidationszahl anzeigen"), &client);
-  placeControl(*cmdFormel_, QStringLiteral("cmdFormel"), {7080, 720, 1455, 255});
-  cmdFormel_->setFont(smallFont());
+  cmdFormel_ = addButton(client, QStringLiteral("cmdFormel"),
+                         QStringLiteral("Formel und Oxidationszahl anzeigen"),
+                         {7080, 720, 1455, 255}, smallFont());
   cmdFormel_->hide();
 
   addLabel(client, QStringLiteral("lblEdukt"), QStringLiteral("  Edukt"), {9480, 360, 1095, 375},
