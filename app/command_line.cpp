@@ -30,11 +30,16 @@ std::string helpText() {
          "\n"
          "Optionen:\n"
          "  -h, --help     diese Hilfe zeigen\n"
-         "  -v, --version  die Versionsnummer zeigen\n";
+         "  -v, --version  die Versionsnummer und die Lizenz zeigen\n";
 }
 
 std::string versionText() {
-  return std::string(commandName) + ' ' + std::string(programVersion) + '\n';
+  return std::string(commandName) + ' ' + std::string(programVersion) +
+         "\n"
+         "Copyright (C) 2026 Redox-Lehrprogramm-Team\n"
+         "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
+         "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+         "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
 }
 
 }  // namespace redox

@@ -52,7 +52,7 @@ for icon in "$root"/usr/share/icons/hicolor/*x*/apps/"$name".png; do
 done
 
 version=$(dpkg-deb -f "$deb" Version)
-[[ $("$launcher" --version) == "$name ${version%-*}" ]] ||
+[[ $("$launcher" --version | head -n 1) == "$name ${version%-*}" ]] ||
   fail "the program's version is not the package's ${version%-*}"
 
 # Starts the unpacked program with the environment given, checks that it runs

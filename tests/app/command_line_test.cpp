@@ -36,8 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--helpme", "-version", "--", "-"}, CommandLineRequest::OpenStartWindow},
         CommandLineCase{{""}, CommandLineRequest::OpenStartWindow}));
 
-TEST(HelpTextTest, FitsAnEightyColumnTerminal) {
-  std::istringstream lines(helpText());
+struct PrintedText {
+  const char* name;
+  std::string (*text)();
+};
+
+class PrintedTextTest : public testing::TestWithParam<PrintedText> {};
+
+TEST_P(PrintedTextTest, FitsAnEightyColumnTerminal) {
+  std::istringstream lines(GetParam().text());
   std::string line;
   while (std::getline(lines, line)) {
     // Umlauts take two bytes but one column.
@@ -46,6 +53,13 @@ TEST(HelpTextTest, FitsAnEightyColumnTerminal) {
     EXPECT_LE(columns, 80u) << line;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, PrintedTextTest,
+                         testing::Values(PrintedText{"help", helpText},
+                                         PrintedText{"version", versionText}),
+                         [](const testing::TestParamInfo<PrintedText>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace redox
