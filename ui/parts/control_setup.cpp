@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/parts/list_box.h"
+
 namespace redox {
 
 void placeControl(QWidget& control, const QString& name, const TwipsRect& place) {
@@ -62,7 +64,7 @@ QLineEdit* addTextBox(QWidget& parent, const QString& name, const TwipsRect& pla
 
 QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,
                      const QFont& font, const QColor& background) {
-  auto* list = new QListWidget(&parent);
+  auto* list = new ListBox(parent);
   placeControl(*list, name, place);
   list->setFont(font);
   setBackgroundColour(*list, background);

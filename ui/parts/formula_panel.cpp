@@ -8,6 +8,7 @@
 
 #include "ui/parts/control_setup.h"
 #include "ui/parts/general_number.h"
+#include "ui/platform/screen_reader.h"
 
 namespace redox {
 namespace {
@@ -59,6 +60,7 @@ FormulaPanel::FormulaPanel(QWidget& parent, const FormulaPanelLayout& layout)
   oxidationSign_ = addLabel(parent, layout.oxidationSign);
   oxidationNumber_ = addLabel(parent, layout.oxidationNumber);
   symbols_[0]->setAccessibleName(layout.spokenName);
+  sentenceCarriers_.push_back(symbols_[0]);
   tellScreenReader();
 }
 
@@ -116,7 +118,7 @@ PanelReading FormulaPanel::reading() const {
 }
 
 void FormulaPanel::tellAlsoThrough(QWidget& control) {
-  listeners_.push_back(&control);
+  sentenceCarriers_.push_back(&control);
   tellScreenReader();
 }
 
@@ -160,9 +162,7 @@ void FormulaPanel::clearResult() {
 }
 
 void FormulaPanel::tellScreenReader() {
-  const QString sentence = QString::fromStdString(panelSentence(reading()));
-  symbols_[0]->setAccessibleDescription(sentence);
-  for (QWidget* control : listeners_) control->setAccessibleDescription(sentence);
+  redox::tellScreenReader(QString::fromStdString(panelSentence(reading())), sentenceCarriers_);
 }
 
 }  // namespace redox

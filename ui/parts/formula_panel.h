@@ -74,7 +74,8 @@ class FormulaPanel {
   QLabel* oxidationSign_ = nullptr;
   QLabel* oxidationNumber_ = nullptr;
   int chargeSignLeft_ = 0;
-  std::vector<QWidget*> listeners_;
+  // The first symbol label and the controls given by tellAlsoThrough().
+  std::vector<QWidget*> sentenceCarriers_;
 };
 
 }  // namespace redox

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+#include <array>
 
 #include "engine/equation_balance.h"
 #include "engine/product_candidates.h"
@@ -17,6 +18,7 @@
 #include "ui/parts/row_choice.h"
 #include "ui/parts/straight_line.h"
 #include "ui/parts/ui_fonts.h"
+#include "ui/platform/screen_reader.h"
 
 namespace redox {
 namespace {
@@ -307,9 +309,8 @@ void frmGleichung::tellEquation() {
   terms_.readInto(equation);
   equation.educt = educt_.reading();
   equation.product = product_.reading();
-  const QString sentence = QString::fromStdString(equationSentence(equation));
-  list1_->setAccessibleDescription(sentence);
-  list2_->setAccessibleDescription(sentence);
+  const std::array<QWidget*, 2> lists{list1_, list2_};
+  tellScreenReader(QString::fromStdString(equationSentence(equation)), lists);
 }
 
 // The help takes the focus, so that a screen reader reads it and a key takes

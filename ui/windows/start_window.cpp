@@ -15,6 +15,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "ui/parts/control_setup.h"
+#include "ui/parts/list_box.h"
 #include "ui/parts/picture.h"
 #include "ui/parts/ui_fonts.h"
 #include "ui/platform/catalogue_messages.h"
@@ -125,7 +126,7 @@ void RedoxT::addControls(QWidget& client) {
     });
   });
 
-  editList_ = new QListWidget(&client);
+  editList_ = new ListBox(client);
   placeControl(*editList_, QStringLiteral("List1"), {9120, 3240, 2175, 4545});
   editList_->setAccessibleName(QStringLiteral("Liste der Edukte zum Bearbeiten"));
   editList_->hide();
