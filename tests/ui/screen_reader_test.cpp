@@ -25,6 +25,23 @@ QString spoken(QObject* object, QAccessible::Text what) {
   return reading == nullptr ? QString() : reading->text(what);
 }
 
+// What a window last read out at once: the name of its notification.
+QString readOut(const QWidget& window) {
+  for (QObject* child : window.children()) {
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(child);
+    if (reading != nullptr && reading->role() == QAccessible::Notification) {
+      return reading->text(QAccessible::Name);
+    }
+  }
+  return {};
+}
+
+bool rowShows(QListWidget& list, int row) {
+  return !QAccessible::queryAccessibleInterface(&list)->child(row)->state().invisible;
+}
+
+void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
 }  // namespace
 
 // What a screen reader hears: the name of every control the pupil reaches,
@@ -43,6 +60,10 @@ class ScreenReaderTest : public QObject {
   void exerciseKeepsTheAnswerFromTheSentenceUntilItIsRight();
   void halfEquationIsOneSentenceOnBothLists();
   void equationTermsAreNamedWithWhatTheyHold();
+  void oxidationNumbersAreReadOutWhereTheFocusIs();
+  void halfEquationIsReadOutWhenItsProductIsChosen();
+  void exerciseReadsOutEachTaskBeforeItsQuestion();
+  void onlyRowsOfAShownListReportThemselvesShown();
 
  private:
   QWidget& open(const char* button, const char* window);
@@ -215,6 +236,87 @@ void ScreenReaderTest::equationTermsAreNamedWithWhatTheyHold() {
   for (const auto& [name, heard] : terms) {
     QCOMPARE(spoken(&control<QLabel>(window, name), QAccessible::Name), heard);
   }
+}
+
+// A blind pupil hears the result without a further key: the window reads it
+// out at once where the focus stands, and only there.
+void ScreenReaderTest::oxidationNumbersAreReadOutWhereTheFocusIs() {
+  QWidget& redox = open("cmdRZ", "Redox");
+  QVERIFY(QTest::qWaitForWindowActive(&redox));
+  QCOMPARE(readOut(redox), QString());
+
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("K2Cr2O7"));
+  press(Qt::Key_Return);
+  QTRY_COMPARE(readOut(redox),
+               QStringLiteral("K2Cr2O7, ungeladen; Chrom (Cr) hat die Oxidationszahl +6"));
+
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);  // the first product, Cr2O7 2-
+  QTRY_COMPARE(readOut(redox),
+               QStringLiteral("Cr2O7 mit der Ladung 2-; Chrom (Cr) hat die Oxidationszahl +6"));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  press(Qt::Key_Down);  // the second compound, Mn2+
+  QTRY_COMPARE(readOut(redox),
+               QStringLiteral("Mn mit der Ladung 2+; Mangan (Mn) hat die Oxidationszahl +2"));
+}
+
+void ScreenReaderTest::halfEquationIsReadOutWhenItsProductIsChosen() {
+  QWidget& window = open("cmdUebungG", "frmGleichung");
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);  // Cr2O7 2-
+  QTRY_COMPARE(readOut(window), QStringLiteral("Cr2O7 2- ergibt kein Produkt"));
+
+  press(Qt::Key_Tab);
+  press(Qt::Key_Return);  // Cr3+
+  const QString reduction =
+      QStringLiteral("Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O");
+  QTRY_COMPARE(readOut(window), reduction);
+
+  // The focus on the button: the button is read, not the emptied equation.
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);  // neue Gleichung
+  QCoreApplication::processEvents();
+  QCOMPARE(spoken(&control<QListWidget>(window, "List2"), QAccessible::Description),
+           QStringLiteral("keine Gleichung"));
+  QCOMPARE(readOut(window), reduction);
+}
+
+// The exercise hides every control it could give the focus to: the task is
+// read out before its question box opens, and the number once it is right.
+void ScreenReaderTest::exerciseReadsOutEachTaskBeforeItsQuestion() {
+  QWidget& uebung = open("cmdRZUe", "Uebung");
+  QStringList heard;
+  fixture_->boxes.whenAsked = [&](const QString&) {
+    QCoreApplication::processEvents();
+    heard << readOut(uebung);
+  };
+  fixture_->random.numbers = {0.0, 0.0};
+  fixture_->boxes.typedTexts = {"+7", "+2"};
+  fixture_->boxes.yesNoAnswers = {redox::BoxAnswer::Yes};
+  uebung.findChild<QAction*>(QStringLiteral("menRZUe"))->trigger();
+  QCOMPARE(heard,
+           (QStringList{"KMnO4, ungeladen; gesucht ist die Oxidationszahl von Mangan (Mn)",
+                        "KMnO4, ungeladen; Mangan (Mn) hat die Oxidationszahl +7",
+                        "Mn mit der Ladung 2+; gesucht ist die Oxidationszahl von Mangan (Mn)",
+                        "Mn mit der Ladung 2+; Mangan (Mn) hat die Oxidationszahl +2"}));
+}
+
+// A screen reader's review walks only rows that can be seen: none of the
+// start window's hidden edit list, none of a working window gone behind it.
+void ScreenReaderTest::onlyRowsOfAShownListReportThemselvesShown() {
+  auto& editList = control<QListWidget>(*start_, "List1");
+  QVERIFY(!rowShows(editList, 0));
+  start_->findChild<QAction*>(QStringLiteral("menEl"))->trigger();
+  QVERIFY(rowShows(editList, 0));
+
+  QWidget& redox = open("cmdRZ", "Redox");
+  auto& compounds = control<QListWidget>(redox, "List1");
+  QVERIFY(rowShows(compounds, 0));
+  redox.close();
+  QVERIFY(!rowShows(compounds, 0));
 }
 
 QTEST_MAIN(ScreenReaderTest)

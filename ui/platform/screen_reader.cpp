@@ -38,7 +38,8 @@ class ScreenReaderNotice final : public QObject {
 
 class NoticeReading final : public QAccessibleObject {
  public:
-  explicit NoticeReading(ScreenReaderNotice& notice) : QAccessibleObject(&notice), notice_(notice) {}
+  explicit NoticeReading(ScreenReaderNotice& notice)
+      : QAccessibleObject(&notice), notice_(notice) {}
 
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(&notice_.window());
