@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,15 +34,16 @@ void ModalBoxesTest::messageBox_data() {
   QTest::addColumn<BoxButtons>("buttons");
   QTest::addColumn<int>("press");
   QTest::addColumn<BoxAnswer>("answer");
+  QTest::addColumn<QStringList>("pictureNames");  // as a screen reader finds them
 
   QTest::newRow("OK, no icon") << BoxIcon::None << BoxButtons::Ok << int(QMessageBox::Ok)
-                               << BoxAnswer::Ok;
+                               << BoxAnswer::Ok << QStringList{};
   QTest::newRow("OK, critical") << BoxIcon::Critical << BoxButtons::Ok << int(QMessageBox::Ok)
-                                << BoxAnswer::Ok;
+                                << BoxAnswer::Ok << QStringList{"Fehler"};
   QTest::newRow("Yes") << BoxIcon::None << BoxButtons::YesNo << int(QMessageBox::Yes)
-                       << BoxAnswer::Yes;
-  QTest::newRow("No") << BoxIcon::None << BoxButtons::YesNo << int(QMessageBox::No)
-                      << BoxAnswer::No;
+                       << BoxAnswer::Yes << QStringList{};
+  QTest::newRow("No") << BoxIcon::None << BoxButtons::YesNo << int(QMessageBox::No) << BoxAnswer::No
+                      << QStringList{};
 }
 
 void ModalBoxesTest::messageBox() {
@@ -49,12 +51,14 @@ void ModalBoxesTest::messageBox() {
   QFETCH(BoxButtons, buttons);
   QFETCH(int, press);
   QFETCH(BoxAnswer, answer);
+  QFETCH(QStringList, pictureNames);
 
   QString text;
   QString title;
   QString informativeText;
   QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> shownButtons;
+  QStringList shownPictures;
   BoxWatch watch([&](QWidget& widget) {
     auto& box = dynamic_cast<QMessageBox&>(widget);
     text = box.text();
@@ -62,6 +66,9 @@ void ModalBoxesTest::messageBox() {
     informativeText = box.informativeText();
     shownIcon = box.icon();
     for (QAbstractButton* button : box.buttons()) shownButtons << box.standardButton(button);
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->pixmap().isNull()) shownPictures << label->accessibleName();
+    }
     box.button(static_cast<QMessageBox::StandardButton>(press))->click();
   });
 
@@ -75,6 +82,7 @@ void ModalBoxesTest::messageBox() {
   QCOMPARE(title, QStringLiteral("noch ein Versuch"));
   QCOMPARE(informativeText, QStringLiteral("Der ganze Satz."));
   QCOMPARE(shownIcon, icon == BoxIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon);
+  QCOMPARE(shownPictures, pictureNames);
   std::sort(shownButtons.begin(), shownButtons.end());
   QList<QMessageBox::StandardButton> expectedButtons = {QMessageBox::Ok};
   if (buttons == BoxButtons::YesNo) expectedButtons = {QMessageBox::Yes, QMessageBox::No};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace redox {
@@ -10,6 +11,14 @@ namespace {
 
 QMessageBox::Icon iconOf(BoxIcon icon) {
   return icon == BoxIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon;
+}
+
+// A screen reader finds the box's icon as a picture, which needs a name.
+void nameIcon(QMessageBox& box, BoxIcon icon) {
+  if (icon != BoxIcon::Critical) return;
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Fehler"));
+  }
 }
 
 QMessageBox::StandardButtons buttonsOf(BoxButtons buttons) {
@@ -53,6 +62,7 @@ BoxAnswer QtModalBoxes::showMessage(const MessageBoxRequest& request) {
   QMessageBox box(iconOf(request.icon), request.title, request.text, buttonsOf(request.buttons),
                   QApplication::activeWindow());
   box.setInformativeText(request.informativeText);
+  nameIcon(box, request.icon);
   if (request.buttons == BoxButtons::YesNo && request.defaultAnswer) {
     box.setDefaultButton(*request.defaultAnswer == BoxAnswer::No ? QMessageBox::No
                                                                  : QMessageBox::Yes);
