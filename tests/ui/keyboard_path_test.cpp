@@ -198,9 +198,15 @@ void KeyboardPathTest::halfEquationWindow() {
 void KeyboardPathTest::exerciseWindow() {
   press(Qt::Key_Space);
   QWidget& uebung = activeWindowNamed("Uebung");
+  // Its controls are hidden: the formula panel holds the focus, so that the
+  // keys reach the menu bar also while a screen reader watches them.
+  QCOMPARE(focusName(), QStringLiteral("lblE(0)"));
 
   pressMenuKeys({Qt::Key_Right, Qt::Key_Return});  // Berechung
   press(Qt::Key_Tab);
+  QCOMPARE(focusName(), QStringLiteral("FormelEin"));
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);  // past List1, and past the panel, which has let go
   QCOMPARE(focusName(), QStringLiteral("FormelEin"));
   type(QStringLiteral("SO4 2-"));
   press(Qt::Key_Return);

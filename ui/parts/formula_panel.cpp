@@ -122,6 +122,11 @@ void FormulaPanel::tellAlsoThrough(QWidget& control) {
   tellScreenReader();
 }
 
+void FormulaPanel::holdFocus(bool hold) {
+  symbols_[0]->setFocusPolicy(hold ? Qt::StrongFocus : Qt::NoFocus);
+  if (hold) symbols_[0]->setFocus(Qt::OtherFocusReason);
+}
+
 void FormulaPanel::showGroups(const FormulaAnalysis& analysis) {
   for (std::size_t slot = 0; slot < symbols_.size(); ++slot) {
     const ElementGroup group =

@@ -58,6 +58,11 @@ class FormulaPanel {
   // the pupil fills the panel, so that the sentence is heard where the focus is.
   void tellAlsoThrough(QWidget& control);
 
+  // While its window shows no control that could take the focus, the panel
+  // holds it, on its first symbol label: keys then reach the window and its
+  // menu bar, and a screen reader reads the panel's sentence where the focus is.
+  void holdFocus(bool hold);
+
  private:
   void showGroups(const FormulaAnalysis& analysis);
   void showCharge(int charge);

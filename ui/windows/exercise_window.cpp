@@ -118,6 +118,7 @@ void Uebung::setFreeModeVisible(bool visible) {
   for (QWidget* control : std::initializer_list<QWidget*>{formelEin_, label1_, list1_}) {
     control->setVisible(visible);
   }
+  panel_.holdFocus(!visible);
   setResultVisible(visible);
 }
 
