@@ -284,10 +284,11 @@ void ScreenReaderTest::halfEquationIsReadOutWhenItsProductIsChosen() {
   QCOMPARE(readOut(window), reduction);
 }
 
-// The exercise hides every control it could give the focus to: the task is
-// read out before its question box opens, and the number once it is right.
+// The task, started from the menu bar, is read out before its question box
+// opens, and the number once it is right.
 void ScreenReaderTest::exerciseReadsOutEachTaskBeforeItsQuestion() {
   QWidget& uebung = open("cmdRZUe", "Uebung");
+  QVERIFY(QTest::qWaitForWindowActive(&uebung));
   QStringList heard;
   fixture_->boxes.whenAsked = [&](const QString&) {
     QCoreApplication::processEvents();
@@ -296,7 +297,8 @@ void ScreenReaderTest::exerciseReadsOutEachTaskBeforeItsQuestion() {
   fixture_->random.numbers = {0.0, 0.0};
   fixture_->boxes.typedTexts = {"+7", "+2"};
   fixture_->boxes.yesNoAnswers = {redox::BoxAnswer::Yes};
-  uebung.findChild<QAction*>(QStringLiteral("menRZUe"))->trigger();
+  press(Qt::Key_Alt);
+  press(Qt::Key_Return);  // Aufgaben
   QCOMPARE(heard,
            (QStringList{"KMnO4, ungeladen; gesucht ist die Oxidationszahl von Mangan (Mn)",
                         "KMnO4, ungeladen; Mangan (Mn) hat die Oxidationszahl +7",

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -84,11 +86,14 @@ ScreenReaderNotice& noticeOf(QWidget& window) {
   return notice != nullptr ? *notice : *new ScreenReaderNotice(window);
 }
 
+// A menu holds the focus only while its command runs; what the command
+// brings about is news wherever the pupil goes on from there.
 bool pupilIsAt(std::span<QWidget* const> controls) {
   const QWidget& window = *controls.front()->window();
   if (!window.isVisible()) return false;
-  const QWidget* focus = window.focusWidget();
-  return focus == nullptr || std::ranges::find(controls, focus) != controls.end();
+  QWidget* focus = window.focusWidget();
+  return focus == nullptr || std::ranges::find(controls, focus) != controls.end() ||
+         qobject_cast<QMenuBar*>(focus) != nullptr || qobject_cast<QMenu*>(focus) != nullptr;
 }
 
 }  // namespace
