@@ -8,14 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-name=redox-lehrprogramm
+source scripts/unpacked-package.sh
 
-cmake --preset package >/dev/null
-cmake --build --preset package
-rm -f build/package/"$name"_*.deb
-cpack --preset package
-debs=(build/package/"$name"_*.deb)
-deb=${debs[0]}
+build_package
 
 echo "== lintian $deb"
 lintian --fail-on error "$deb"
@@ -33,26 +28,20 @@ fail() {
   exit 1
 }
 
-root="$work/root"
-dpkg-deb -x "$deb" "$root"
+unpack_package "$work/root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
-# The menu's command is what a pupil starts, so that is what is checked.
-desktop_entry=("$root"/usr/share/applications/*.desktop)
-command=$(sed -n 's/^Exec=//p' "${desktop_entry[0]}")
-launcher="$root/usr/bin/$command"
-[[ -x $launcher ]] || fail "the menu entry's command $command is not in /usr/bin"
-shipped="$root/usr/share/$name/Redox-F.txt"
+shipped="$root/usr/share/$package_name/Redox-F.txt"
 
-for icon in "$root"/usr/share/icons/hicolor/*x*/apps/"$name".png; do
+for icon in "$root"/usr/share/icons/hicolor/*x*/apps/"$package_name".png; do
   size=${icon#*/hicolor/}
   size=${size%%/*}
   file "$icon" | grep -q ", ${size%x*} x ${size#*x}," || fail "$icon is not $size pixels"
 done
 
 version=$(dpkg-deb -f "$deb" Version)
-[[ $("$launcher" --version | head -n 1) == "$name ${version%-*}" ]] ||
+[[ $("$launcher" --version | head -n 1) == "$package_name ${version%-*}" ]] ||
   fail "the program's version is not the package's ${version%-*}"
 
 # Starts the unpacked program with the environment given, checks that it runs
@@ -74,7 +63,7 @@ start_in() {
 # Blanks and umlauts in the path catch a launcher that forgets its quotes.
 data_home="$work/Daten für Schüler"
 home="$work/home"
-working="$data_home/$name"
+working="$data_home/$package_name"
 
 echo "== first start: the working folder is made with the shipped catalogue"
 start_in "$working" XDG_DATA_HOME="$data_home" HOME="$home"
@@ -89,12 +78,12 @@ start_in "$working" XDG_DATA_HOME="$data_home" HOME="$home"
 cmp "$work/teachers-catalogue" "$working/Redox-F.txt" || fail "a start overwrote the catalogue"
 
 echo "== a relative XDG_DATA_HOME is ignored: the working folder goes below HOME"
-start_in "$home/.local/share/$name" XDG_DATA_HOME=relative/path HOME="$home"
-cmp "$shipped" "$home/.local/share/$name/Redox-F.txt" || fail "no catalogue below HOME"
+start_in "$home/.local/share/$package_name" XDG_DATA_HOME=relative/path HOME="$home"
+cmp "$shipped" "$home/.local/share/$package_name/Redox-F.txt" || fail "no catalogue below HOME"
 
 echo "== a file where the working folder belongs: a German message, no start"
 mkdir "$work/blocked"
-touch "$work/blocked/$name"
+touch "$work/blocked/$package_name"
 if message=$(XDG_DATA_HOME="$work/blocked" timeout 10 "$launcher" 2>&1); then
   fail "the launcher started although its working folder cannot be made"
 fi

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   g++-mingw-w64-x86-64-posix googletest wine wine64
   dpkg-dev file lintian desktop-file-utils appstream
+  dbus at-spi2-core python3-pyatspi orca icewm xdotool
 )
 
 missing=()

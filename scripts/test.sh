@@ -2,8 +2,9 @@
 # Builds and runs every test: the debug build with the window tests on an
 # offscreen display, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzzer on its corpus, the
-# engine and catalogue built for Windows with their tests under Wine, and the
-# Debian package built, checked and started from an unpacked copy.
+# engine and catalogue built for Windows with their tests under Wine, the
+# Debian package built, checked and started from an unpacked copy, and that
+# copy read by a screen reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,6 @@ done
 
 echo "== package: build, check, start unpacked"
 bash scripts/check-package.sh
+
+echo "== package: what a screen reader reads"
+bash scripts/check-accessibility.sh
