@@ -92,8 +92,7 @@ std::optional<std::int64_t> wholeCount(double count) {
 // terms that cannot be counted are gathered for both sides together.
 class EquationSideTally {
  public:
-  EquationSideTally(std::vector<std::string>& symbolsAsWritten,
-                    std::vector<std::string>& uncounted)
+  EquationSideTally(std::vector<std::string>& symbolsAsWritten, std::vector<std::string>& uncounted)
       : symbolsAsWritten_(symbolsAsWritten), uncounted_(uncounted) {}
 
   // `times` of the formula; `shownAs` names the term beside its count where

@@ -7,6 +7,7 @@
 #include "engine/equation_balance.h"
 #include "engine/formula_analysis.h"
 #include "engine/half_equation.h"
+#include "engine/spoken_text.h"
 
 // The first half of the input is the educt, the rest the product, as the
 // half-equation window would take them.
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (equation.waterEduct > 0 && equation.waterProduct > 0) std::abort();
   if (!std::isfinite(equation.electrons) || equation.hydronium < 0) std::abort();
 
-  redox::halfEquationBalances(educt, product, equation);
+  const redox::EquationImbalance imbalance = redox::halfEquationImbalance(educt, product, equation);
+  if (imbalance.balances() != redox::imbalanceLines(imbalance).empty()) std::abort();
   if (const auto atoms = redox::countAtoms(input)) {
     for (const auto& [symbol, count] : *atoms) {
       if (symbol.empty() || count < 1) std::abort();

@@ -144,33 +144,33 @@ TEST_P(HalfEquationImbalance, NamesWhatDiffersAndNothingElse) {
 // Worked by hand from the builder's terms; the element lines follow the
 // equation as it is read, so the counter-ion K comes before the H of the
 // hydronium ions.
-INSTANTIATE_TEST_SUITE_P(
-    HandWorked, HalfEquationImbalance,
-    testing::Values(
-        // KMnO4 + 5 e- + 7 H3O+ -> Mn2+ + 11 H2O: K 1 | 0, Mn 1 | 1,
-        // O 4 + 7 | 11, H 21 | 22, charge -5 + 7 | +2
-        ImbalanceCase{"KMnO4", "Mn2+", {{"K", 1, 0}, {"H", 21, 22}}, {}},
-        // HCl + H2O -> Cl2 + e- + H3O+: H 1 + 2 | 3, Cl 1 | 2, O 1 | 1,
-        // charge 0 | -1 + 1
-        ImbalanceCase{"HCl", "Cl2", {{"Cl", 1, 2}}, {}},
-        // K2Cr2O7 + 6 e- + 12 H3O+ -> 2 Cr3+ + 19 H2O: K 2 | 0, Cr 2 | 2,
-        // O 7 + 12 | 19, H 36 | 38, charge -6 + 12 | +6
-        ImbalanceCase{"K2Cr2O7", "Cr3+", {{"K", 2, 0}, {"H", 36, 38}}, {}},
-        // Cr2O7 2- + 6 e- + 14 H3O+ -> 2 Cr3+ + 21 H2O: every element and the
-        // charge balance, so nothing is named
-        ImbalanceCase{"Cr2O7 2-", "Cr3+", {}, {}},
-        // Cl2 + 2 e- + 2 H3O+ -> 2 NaCl + 2 H2O: Cl 2 | 2, H 6 | 4, O 2 | 2,
-        // Na 0 | 2, charge -2 + 2 | 0; Na stands only on the product side,
-        // so it comes last
-        ImbalanceCase{"Cl2", "NaCl", {{"H", 6, 4}, {"Na", 0, 2}}, {}},
-        // a product the counter cannot read: the sides are not compared
-        ImbalanceCase{"Fe2+", "Fe+3", {}, {"Fe+3"}},
-        // Fe + 20/3 H2O -> Fe3O4 + 8/3 e- + 8/3 H3O+ (the oxidation number
-        // 8/3): no term with a count that is not whole can be counted
-        ImbalanceCase{"Fe",
-                      "Fe3O4",
-                      {},
-                      {"6.66666666666667 H2O", "2.66666666666667 e-", "2.66666666666667 H3O+"}}));
+INSTANTIATE_TEST_SUITE_P(HandWorked, HalfEquationImbalance,
+                         testing::Values(
+                             // KMnO4 + 5 e- + 7 H3O+ -> Mn2+ + 11 H2O: K 1 | 0, Mn 1 | 1,
+                             // O 4 + 7 | 11, H 21 | 22, charge -5 + 7 | +2
+                             ImbalanceCase{"KMnO4", "Mn2+", {{"K", 1, 0}, {"H", 21, 22}}, {}},
+                             // HCl + H2O -> Cl2 + e- + H3O+: H 1 + 2 | 3, Cl 1 | 2, O 1 | 1,
+                             // charge 0 | -1 + 1
+                             ImbalanceCase{"HCl", "Cl2", {{"Cl", 1, 2}}, {}},
+                             // K2Cr2O7 + 6 e- + 12 H3O+ -> 2 Cr3+ + 19 H2O: K 2 | 0, Cr 2 | 2,
+                             // O 7 + 12 | 19, H 36 | 38, charge -6 + 12 | +6
+                             ImbalanceCase{"K2Cr2O7", "Cr3+", {{"K", 2, 0}, {"H", 36, 38}}, {}},
+                             // Cr2O7 2- + 6 e- + 14 H3O+ -> 2 Cr3+ + 21 H2O: every element and the
+                             // charge balance, so nothing is named
+                             ImbalanceCase{"Cr2O7 2-", "Cr3+", {}, {}},
+                             // Cl2 + 2 e- + 2 H3O+ -> 2 NaCl + 2 H2O: Cl 2 | 2, H 6 | 4, O 2 | 2,
+                             // Na 0 | 2, charge -2 + 2 | 0; Na stands only on the product side,
+                             // so it comes last
+                             ImbalanceCase{"Cl2", "NaCl", {{"H", 6, 4}, {"Na", 0, 2}}, {}},
+                             // a product the counter cannot read: the sides are not compared
+                             ImbalanceCase{"Fe2+", "Fe+3", {}, {"Fe+3"}},
+                             // Fe + 20/3 H2O -> Fe3O4 + 8/3 e- + 8/3 H3O+ (the oxidation number
+                             // 8/3): no term with a count that is not whole can be counted
+                             ImbalanceCase{"Fe",
+                                           "Fe3O4",
+                                           {},
+                                           {"6.66666666666667 H2O", "2.66666666666667 e-",
+                                            "2.66666666666667 H3O+"}}));
 
 // The builder always balances the charge with hydronium ions; only an
 // equation written otherwise can leave it unbalanced.
