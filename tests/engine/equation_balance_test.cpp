@@ -57,6 +57,19 @@ TEST(AtomCounts, RefuseWhatIsNoFormula) {
   }
 }
 
+// The pair as the half-equation window builds it.
+struct BuiltPair {
+  FormulaAnalysis educt;
+  FormulaAnalysis product;
+  HalfEquation equation;
+};
+
+BuiltPair built(const std::string& educt, const std::string& product) {
+  BuiltPair pair{analyseFormula(educt), analyseFormula(product), {}};
+  pair.equation = buildHalfEquation(summariseEduct(pair.educt), pair.product);
+  return pair;
+}
+
 struct BalanceCase {
   std::string educt;
   std::string product;
@@ -71,10 +84,8 @@ class HalfEquationBalance : public testing::TestWithParam<BalanceCase> {};
 
 TEST_P(HalfEquationBalance, CountsBothSidesOfTheBuiltEquation) {
   const BalanceCase& c = GetParam();
-  const FormulaAnalysis educt = analyseFormula(c.educt);
-  const FormulaAnalysis product = analyseFormula(c.product);
-  const HalfEquation equation = buildHalfEquation(summariseEduct(educt), product);
-  EXPECT_EQ(halfEquationBalances(educt, product, equation), c.balances);
+  const BuiltPair pair = built(c.educt, c.product);
+  EXPECT_EQ(halfEquationBalances(pair.educt, pair.product, pair.equation), c.balances);
 }
 
 // Worked by hand, e.g. Cr2O7 2- + 6 e- + 8 H3O+ -> Cr2O3 + 12 H2O: Cr 2 = 2,
@@ -131,10 +142,9 @@ class HalfEquationImbalance : public testing::TestWithParam<ImbalanceCase> {};
 
 TEST_P(HalfEquationImbalance, NamesWhatDiffersAndNothingElse) {
   const ImbalanceCase& c = GetParam();
-  const FormulaAnalysis educt = analyseFormula(c.educt);
-  const FormulaAnalysis product = analyseFormula(c.product);
-  const HalfEquation equation = buildHalfEquation(summariseEduct(educt), product);
-  const EquationImbalance imbalance = halfEquationImbalance(educt, product, equation);
+  const BuiltPair pair = built(c.educt, c.product);
+  const EquationImbalance imbalance =
+      halfEquationImbalance(pair.educt, pair.product, pair.equation);
   EXPECT_EQ(imbalance.elements, c.elements);
   EXPECT_EQ(imbalance.charge, std::nullopt);
   EXPECT_EQ(imbalance.uncounted, c.uncounted);
@@ -175,16 +185,14 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, HalfEquationImbalance,
 // The builder always balances the charge with hydronium ions; only an
 // equation written otherwise can leave it unbalanced.
 TEST(HalfEquationImbalance, NamesBothChargesWhereTheyDiffer) {
-  const FormulaAnalysis educt = analyseFormula("Fe2+");
-  const FormulaAnalysis product = analyseFormula("Fe3+");
-  const HalfEquation built = buildHalfEquation(summariseEduct(educt), product);
-  ASSERT_FALSE(halfEquationImbalance(educt, product, built).charge.has_value());
+  const auto [educt, product, equation] = built("Fe2+", "Fe3+");
+  ASSERT_FALSE(halfEquationImbalance(educt, product, equation).charge.has_value());
 
-  HalfEquation withoutElectrons = built;
+  HalfEquation withoutElectrons = equation;
   withoutElectrons.electronSide = EquationSide::None;
   EXPECT_EQ(halfEquationImbalance(educt, product, withoutElectrons).charge,
             (ChargeImbalance{2, 3}));
-  HalfEquation threeElectrons = built;
+  HalfEquation threeElectrons = equation;
   threeElectrons.electrons = 3;
   const EquationImbalance imbalance = halfEquationImbalance(educt, product, threeElectrons);
   EXPECT_EQ(imbalance.charge, (ChargeImbalance{2, 0}));
