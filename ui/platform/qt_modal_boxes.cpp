@@ -55,11 +55,11 @@ class FramePlacement : public QObject {
 // Qt sizes its boxes for their text and measures a title, if at all, in a
 // smaller font than title bars draw it; the message box sizes itself anew at
 // every layout request. So the box is sized for its title each time Qt has
-// sized it, and never wider than the screen. Within the show Qt sizes and
-// places the box in an order of its own; the box is sized once the show is
-// done, and a box that Qt centred stays centred. Later it keeps its left
-// edge, so that it comes back to the same place; one given its place keeps
-// its corner throughout.
+// sized it, and never wider than the screen, which its frame does not leave.
+// Within the show Qt sizes and places the box in an order of its own; the
+// box is sized once the show is done, and a box that Qt centred stays
+// centred. Later it keeps its left edge, so that it comes back to the same
+// place; one given its place keeps its corner.
 template <typename Box>
 class TitleWideBox : public Box {
  public:
@@ -92,12 +92,12 @@ class TitleWideBox : public Box {
     this->setFixedSize(width, layout != nullptr && layout->hasHeightForWidth()
                                   ? layout->totalHeightForWidth(width)
                                   : this->height());
-    if (keepCentre) {
-      const int left = frame.left() + (frame.width() - (width + frameWidth)) / 2;
-      const int rightmost = available.right() + 1 - (width + frameWidth);
-      this->move(std::clamp(left, available.left(), std::max(available.left(), rightmost)),
-                 frame.top());
-    }
+    const int frameLeft =
+        keepCentre ? frame.left() + (frame.width() - (width + frameWidth)) / 2 : frame.left();
+    const int rightmost = available.right() + 1 - (width + frameWidth);
+    const int onScreen =
+        std::clamp(frameLeft, available.left(), std::max(available.left(), rightmost));
+    if (onScreen != frame.left()) this->move(onScreen, frame.top());
   }
 
   bool showing_ = false;
