@@ -42,7 +42,7 @@ void findProductCandidates(benchmark::State& state) {
   const redox::FormulaCatalogue catalogue = redox::FormulaCatalogue::fromLines(catalogueLines(301));
   const redox::FormulaAnalysis educt = redox::analyseFormula("Cr2O7 2-");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(redox::findProductCandidates(educt.formula, educt.element, catalogue));
+    benchmark::DoNotOptimize(redox::findProductCandidates(educt, catalogue));
   }
 }
 BENCHMARK(findProductCandidates);
