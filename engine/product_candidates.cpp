@@ -8,6 +8,7 @@
 namespace redox {
 namespace {
 
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
 
 // A symbol followed by a small letter is the start of a longer one: the C of
@@ -21,6 +22,21 @@ bool holdsSymbol(std::string_view formula, std::string_view symbol) {
   return false;
 }
 
+// Whether every symbol written in `formula` is one of `atoms`: true of any
+// writing of the same compound, and quick to find false for most others.
+bool writesOnlySymbolsOf(std::string_view formula, const AtomCounts& atoms) {
+  for (std::size_t at = 0; at < formula.size();) {
+    if (!isCapital(formula[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t start = at++;
+    while (at < formula.size() && isSmall(formula[at])) ++at;
+    if (!atoms.contains(formula.substr(start, at - start))) return false;
+  }
+  return true;
+}
+
 // What tells the educt's own entries from its products. Its atoms are
 // counted once for the whole search; where they cannot be counted, the
 // formula text as the reader leaves it stands in for them.
@@ -30,6 +46,9 @@ class EductIdentity {
       : formula_(educt.formula), charge_(educt.charge), atoms_(countAtoms(educt.formula)) {}
 
   bool isWrittenAs(std::string_view entryFormula) const {
+    // Reading leaves the symbols as they are written, so the quick test
+    // comes first.
+    if (atoms_ && !writesOnlySymbolsOf(entryFormula, *atoms_)) return false;
     // The reader is asked for the charge and the normalised text only.
     const FormulaAnalysis entry = readFormula(entryFormula, 0);
     if (entry.charge != charge_) return false;
