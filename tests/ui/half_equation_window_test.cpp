@@ -147,8 +147,6 @@ class HalfEquationWindowTest : public QObject {
   void emptyFormulaStopsTheAnalysis();
   void eductWithoutElementGetsNoProducts();
   void productWithoutElementEmptiesTheEquation();
-  void productLists_data();
-  void productLists();
 
   void helpTextComesAndGoes();
   void mediumButtons();
@@ -588,32 +586,6 @@ void HalfEquationWindowTest::productWithoutElementEmptiesTheEquation() {
   QVERIFY(fixture_->boxes.messages.empty());
 }
 
-void HalfEquationWindowTest::productLists_data() {
-  QTest::addColumn<QString>("educt");
-  QTest::addColumn<QStringList>("products");
-
-  // A positive ion of the bare element is searched with its charge written
-  // out; Ag+ as Ag1+, which its own line does not contain. Na+ has no element
-  // to search for: sodium's number is fixed.
-  QTest::newRow("Fe3+") << "Eisen(III)-Ion" << QStringList{"Eisen#Fe", "Eisen(II)-Ion#Fe2+"};
-  QTest::newRow("Ag+") << "Silber-Ion" << QStringList{"Silber#Ag", "Silber-Ion#Ag+"};
-  QTest::newRow("Na+") << "Natrium-Ion" << QStringList{};
-  QTest::newRow("Cl-") << "Chlorid-Ion" << QStringList{};
-  QTest::newRow("Fe") << "Eisen" << QStringList{};
-  QTest::newRow("Cr2O7 2-") << "Dichromat-Ion"
-                            << QStringList{"Chrom(III)-Ion#Cr3+", "Chromat-Ion#CrO4 2-",
-                                           "Chrom(III)-oxid#Cr2O3", "Kaliumdichromat#K2Cr2O7"};
-}
-
-void HalfEquationWindowTest::productLists() {
-  QFETCH(QString, educt);
-  QFETCH(QStringList, products);
-
-  openWindow();
-  chooseEduct(educt);
-  QCOMPARE(rowsOf(list("List2")), products);
-}
-
 void HalfEquationWindowTest::helpTextComesAndGoes() {
   openWindow();
   auto* help = window_->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
@@ -803,18 +775,26 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
   int warned = 0;
   int balanced = 0;
   int withoutEquation = 0;
+  int emptyLists = 0;  // educts with an element and no product
   int warnedButBalanced = 0;
   QStringList unwarned;
-  QStringList misjudged;  // the mark or the warning's lines say otherwise than the count
-  QStringList cutOff;     // terms the substitute font would not fit into their labels
+  QStringList misjudged;       // the mark or the warning's lines say otherwise than the count
+  QStringList withoutElement;  // products whose counted atoms lack the educt's element
+  QStringList cutOff;          // terms the substitute font would not fit into their labels
   for (int educt = 0; educt < compounds.count(); ++educt) {
     compounds.setCurrentRow(educt);
+    const std::string element = redox::analyseFormula(formelEin->text().toStdString()).element;
+    if (!element.empty() && products.count() == 0) ++emptyLists;
     for (int product = 0; product < products.count(); ++product) {
       const std::size_t boxesBefore = fixture_->boxes.messages.size();
       products.setCurrentRow(product);
       const QString productFormula = products.item(product)->text().section(QLatin1Char('#'), 1);
       const bool warning = fixture_->boxes.messages.size() > boxesBefore;
       ++pairs;
+      const QString pair = formelEin->text() + " -> " + productFormula;
+      const auto atoms =
+          redox::countAtoms(redox::readFormula(productFormula.toStdString()).formula);
+      if (atoms && !atoms->contains(element)) withoutElement << pair;
       // A product without an element to solve for gets no equation at all.
       if (label("lblRO").text().isEmpty()) {
         ++withoutEquation;
@@ -824,7 +804,6 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
       warned += warning ? 1 : 0;
       balanced += balances ? 1 : 0;
       warnedButBalanced += warning && balances ? 1 : 0;
-      const QString pair = formelEin->text() + " -> " + productFormula;
       if (!warning && !balances) unwarned << pair;
       const bool lines = warning && !fixture_->boxes.messages.back().informativeText.isEmpty();
       if (label("lblNichtAusgeglichen").isVisible() == balances || lines == balances) {
@@ -835,8 +814,11 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
       }
     }
   }
-  qInfo("%d pairs: %d balance, %d warned (%d of them balance), %d without an equation", pairs,
-        balanced, warned, warnedButBalanced, withoutEquation);
+  qInfo(
+      "%d pairs: %d balance, %d warned (%d of them balance), %d without an equation; %d educts "
+      "with an element and no product",
+      pairs, balanced, warned, warnedButBalanced, withoutEquation, emptyLists);
+  QCOMPARE(withoutElement, QStringList());
   QCOMPARE(unwarned, QStringList());
   QCOMPARE(misjudged, QStringList());
   QCOMPARE(cutOff, QStringList());

@@ -6,11 +6,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStringList>
 
 #include "engine/equation_balance.h"
-#include "engine/product_candidates.h"
 #include "engine/spoken_text.h"
+#include "ui/parts/catalogue_rows.h"
 #include "ui/parts/compound_choice.h"
 #include "ui/parts/control_setup.h"
 #include "ui/parts/help_text_box.h"
@@ -259,12 +258,7 @@ void frmGleichung::analyseEduct() {
   eductAnalysis_ = analyseFormula(text, kKeptGroups);
   educt_.showAnalysis(eductAnalysis_);
   eductSummary_ = summariseEduct(eductAnalysis_);
-  QStringList candidates;
-  for (const std::string& line : findProductCandidates(productSearchText(eductAnalysis_),
-                                                       eductAnalysis_.element, catalogue_)) {
-    candidates << QString::fromStdString(line);
-  }
-  list2_->addItems(candidates);
+  list2_->addItems(productCandidateRows(eductAnalysis_, catalogue_));
 }
 
 void frmGleichung::chooseProduct(int row) {
