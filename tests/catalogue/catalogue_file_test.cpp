@@ -211,6 +211,66 @@ TEST(CatalogueLine, NamesTheFirstCharacterALineCannotHold) {
   }
 }
 
+// A name that holds "#" would come back cut there, the rest read as formula.
+TEST(CatalogueLine, NamesTheFirstCharacterANameCannotHold) {
+  const struct {
+    const char* name;
+    std::optional<std::string> named;
+  } cases[] = {
+      {"Eisen(III)-oxid", std::nullopt},
+      {"", std::nullopt},
+      {"Eisen#III", "#"},
+      {"#", "#"},
+      {"Eisen#III\n", "#"},
+      {"Zwei\nZeilen#", "\n"},
+      {"Pfeil \xE2\x86\x92#", "\xE2\x86\x92"},
+  };
+  for (const auto& [name, named] : cases) {
+    EXPECT_EQ(firstCharacterANameCannotHold(name), named) << name;
+  }
+}
+
+// Only a row the program made from a typed name knows where its name ends;
+// a row read from the file is written back as it was read.
+TEST_F(CatalogueFile, RefusesARowWhoseTypedNameHoldsAHash) {
+  const struct {
+    const char* description;
+    std::vector<std::string> rows;
+    TypedNames names;
+    CatalogueSaveStatus status;
+    std::size_t row;
+    std::string character;
+  } cases[] = {
+      {"typed name with #",
+       {"Blei#Pb", "Eisen#III#Fe2O3"},
+       {std::nullopt, "Eisen#III"},
+       CatalogueSaveStatus::Unencodable,
+       1,
+       "#"},
+      {"the name's fault before the formula's",
+       {"A#B\nC"},
+       {"A#B"},
+       CatalogueSaveStatus::Unencodable,
+       0,
+       "#"},
+      {"typed formula with #", {"Eisen#Fe#2"}, {"Eisen"}, CatalogueSaveStatus::Saved, 0, ""},
+      {"read from the file", {"Eisen#III#Fe2O3"}, {}, CatalogueSaveStatus::Saved, 0, ""},
+      {"fewer names than rows", {"Blei#Pb", "A#B#C"}, {"Blei"}, CatalogueSaveStatus::Saved, 0, ""},
+  };
+  for (const auto& c : cases) {
+    writeBytes("alt#Fe\r\n");
+    const CatalogueSaveResult result = saveCatalogue(c.rows, path_, c.names);
+    EXPECT_EQ(result.status, c.status) << c.description;
+    if (c.status == CatalogueSaveStatus::Saved) {
+      EXPECT_EQ(readBytes(), joined(c.rows, "\r\n")) << c.description;
+    } else {
+      EXPECT_EQ(result.row, c.row) << c.description;
+      EXPECT_EQ(result.character, c.character) << c.description;
+      EXPECT_EQ(readBytes(), "alt#Fe\r\n") << c.description;
+    }
+  }
+}
+
 // However the row got into the list, it must not come back as two lines.
 TEST_F(CatalogueFile, RefusesARowThatWouldBecomeTwoLines) {
   writeBytes("alt#Fe\r\n");
