@@ -4,8 +4,8 @@
 #include <span>
 
 #include "app/command_line.h"
-#include "ui/qt_texts.h"
-#include "ui/start_window.h"
+#include "ui/platform/qt_texts.h"
+#include "ui/windows/start_window.h"
 
 namespace {
 

@@ -13,4 +13,9 @@ FormulaCatalogue FormulaCatalogue::fromLines(const std::vector<std::string>& lin
   return catalogue;
 }
 
+std::string_view formulaOfLine(std::string_view line) {
+  const std::size_t hash = line.find('#');
+  return hash == std::string_view::npos ? line : line.substr(hash + 1);
+}
+
 }  // namespace redox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace redox {
@@ -30,5 +31,9 @@ class FormulaCatalogue {
  private:
   std::vector<CatalogueEntry> entries_;
 };
+
+// The formula a catalogue line names, as a working window reads a line it
+// lists: the text after the first "#"; a line without "#" is all formula.
+std::string_view formulaOfLine(std::string_view line);
 
 }  // namespace redox

@@ -7,21 +7,37 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "catalogue/catalogue_file.h"
 
 namespace {
 
-const std::filesystem::path& scratchFile(const char* name) {
-  static const std::filesystem::path folder = [] {
-    auto path =
-        std::filesystem::temp_directory_path() / ("redox-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  static std::filesystem::path path;
-  path = folder / name;
-  return path;
+// The folder of this process's own into which each input is written; libFuzzer
+// ends a run with exit(), so the folder goes with the process.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : path_(std::filesystem::temp_directory_path() /
+              ("redox-fuzz-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  std::filesystem::path file(const char* name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::filesystem::path scratchFile(const char* name) {
+  static const ScratchFolder folder;
+  return folder.file(name);
 }
 
 std::string readBytes(const std::filesystem::path& path) {

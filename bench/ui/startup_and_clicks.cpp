@@ -29,8 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/qt_texts.h"
-#include "ui/start_window.h"
+#include "ui/platform/qt_texts.h"
+#include "ui/windows/start_window.h"
 
 namespace {
 

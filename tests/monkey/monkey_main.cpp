@@ -13,7 +13,7 @@
 #include "run_context.h"
 #include "scripted_boxes.h"
 #include "scripted_editor.h"
-#include "ui/start_window.h"
+#include "ui/windows/start_window.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "random_answers.h"
 #include "scripted_boxes.h"
 #include "scripted_editor.h"
-#include "ui/start_window.h"
+#include "ui/windows/start_window.h"
 
 // One event as it went.
 struct TimedEvent {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "random_text.h"
-#include "ui/exercise_window.h"
+#include "ui/windows/exercise_window.h"
 #include "window_lookup.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "list_rows.h"
 #include "start_window_fixture.h"
-#include "ui/start_window.h"
+#include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
 using redox::RedoxT;

@@ -1,4 +1,4 @@
-#include "ui/catalogue_messages.h"
+#include "ui/platform/catalogue_messages.h"
 
 #include <QTest>
 

@@ -4,11 +4,14 @@
 #include <QDebug>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMetaType>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <initializer_list>
 
 #include "control_place.h"
 
@@ -87,4 +90,32 @@ inline QStringList differencesFrom(const QLabel& label, const LabelLook& look) {
   compare("bold", label.font().bold(), look.bold);
   compare("text colour", label.palette().color(QPalette::WindowText), look.textColour);
   return differences.lines;
+}
+
+// One row of a window's layout table: a control's name and how it should look.
+template <typename Look>
+struct NamedLook {
+  const char* name;
+  Look look;
+};
+
+// A data function's columns "name" and "look", one row a control.
+template <typename Look>
+void addLookRows(std::initializer_list<NamedLook<Look>> rows) {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<Look>("look");
+  for (const NamedLook<Look>& row : rows) QTest::newRow(row.name) << QString(row.name) << row.look;
+}
+
+// What the named control of a window misses of its look, including that it
+// is missing or stands outside the window's client area.
+template <typename Control, typename Look>
+QStringList clientControlDifferences(const QMainWindow& window, const QString& name,
+                                     const Look& look) {
+  const auto* control = window.findChild<Control*>(name);
+  if (control == nullptr) return {QStringLiteral("missing")};
+  if (control->parentWidget() != window.centralWidget()) {
+    return {QStringLiteral("not in the client area")};
+  }
+  return differencesFrom(*control, look);
 }

@@ -20,9 +20,9 @@
 #include "control_place.h"
 #include "list_rows.h"
 #include "start_window_fixture.h"
-#include "ui/exercise_window.h"
-#include "ui/qt_modal_boxes.h"
-#include "ui/start_window.h"
+#include "ui/platform/qt_modal_boxes.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
 namespace {
@@ -106,8 +106,8 @@ class ExerciseWindowTest : public QObject {
   void watchBoxes(bool answerRight);
   QString rightAnswer() const;
   QStringList askedFormulas() const;
-  QLabel& label(const char* name) const;
-  QListWidget& list(const char* name) const;
+  QLabel& label(const char* name) const { return namedControl<QLabel>(*uebung_, name); }
+  QListWidget& list(const char* name) const { return namedControl<QListWidget>(*uebung_, name); }
   bool resultShown() const;
 
   std::unique_ptr<StartWindowFixture> fixture_;
@@ -174,14 +174,6 @@ QStringList ExerciseWindowTest::askedFormulas() const {
   return asked;
 }
 
-QLabel& ExerciseWindowTest::label(const char* name) const {
-  return *uebung_->findChild<QLabel*>(QLatin1String(name));
-}
-
-QListWidget& ExerciseWindowTest::list(const char* name) const {
-  return *uebung_->findChild<QListWidget*>(QLatin1String(name));
-}
-
 bool ExerciseWindowTest::resultShown() const {
   const bool sign = label("lblVzOxZ(0)").isVisible();
   const bool number = label("lblOxZ(0)").isVisible();
@@ -232,13 +224,10 @@ void ExerciseWindowTest::controls() {
   QFETCH(bool, shownInFreeMode);
 
   openWindow();
-  auto* control = uebung_->findChild<QWidget*>(name);
-  QVERIFY(control != nullptr);
-  QCOMPARE(control->parentWidget(), uebung_->centralWidget());
-  const QStringList differences = differencesFrom(*control, look);
+  const QStringList differences = clientControlDifferences<QWidget>(*uebung_, name, look);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
   trigger("menRZB");
-  QCOMPARE(control->isVisible(), shownInFreeMode);
+  QCOMPARE(namedControl<QWidget>(*uebung_, qPrintable(name)).isVisible(), shownInFreeMode);
 }
 
 void ExerciseWindowTest::panelLabels_data() {
@@ -283,11 +272,9 @@ void ExerciseWindowTest::panelLabels() {
   QFETCH(bool, shownInFreeMode);
 
   openWindow();
-  const auto* panelLabel = uebung_->findChild<QLabel*>(name);
-  QVERIFY(panelLabel != nullptr);
-  QCOMPARE(panelLabel->parentWidget(), uebung_->centralWidget());
-  const QStringList differences = differencesFrom(*panelLabel, look);
+  const QStringList differences = clientControlDifferences<QLabel>(*uebung_, name, look);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+  const QLabel* panelLabel = &label(qPrintable(name));
   QCOMPARE(panelLabel->text(), name.startsWith(QStringLiteral("Label2"))
                                    ? QStringLiteral("Oxidationszahl von                  =")
                                    : QString());

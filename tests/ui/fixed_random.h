@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ui/random_source.h"
+#include "ui/platform/random_source.h"
 
 // Gives its numbers in turn, over and over, from the first again at every
 // seeding; counts the seedings.

@@ -7,9 +7,9 @@
 #include "control_place.h"
 #include "engine/formula_analysis.h"
 #include "start_window_fixture.h"
-#include "ui/formula_panel.h"
-#include "ui/start_window.h"
-#include "ui/ui_fonts.h"
+#include "ui/parts/formula_panel.h"
+#include "ui/parts/ui_fonts.h"
+#include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
 namespace {

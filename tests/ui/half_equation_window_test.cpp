@@ -20,9 +20,9 @@
 #include "engine/formula_analysis.h"
 #include "list_rows.h"
 #include "start_window_fixture.h"
-#include "ui/qt_modal_boxes.h"
-#include "ui/start_window.h"
-#include "ui/straight_line.h"
+#include "ui/parts/straight_line.h"
+#include "ui/platform/qt_modal_boxes.h"
+#include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
 namespace {
@@ -159,8 +159,8 @@ class HalfEquationWindowTest : public QObject {
   void chooseEduct(const QString& name);
   void chooseProduct(const QString& formula);
   QStringList texts(const auto& names) const;
-  QLabel& label(const char* name) const;
-  QListWidget& list(const char* name) const;
+  QLabel& label(const char* name) const { return namedControl<QLabel>(*window_, name); }
+  QListWidget& list(const char* name) const { return namedControl<QListWidget>(*window_, name); }
   bool shownEquationBalances(const QString& eductFormula, const QString& productFormula) const;
 
   std::unique_ptr<StartWindowFixture> fixture_;
@@ -206,14 +206,6 @@ QStringList HalfEquationWindowTest::texts(const auto& names) const {
   return shown;
 }
 
-QLabel& HalfEquationWindowTest::label(const char* name) const {
-  return *window_->findChild<QLabel*>(QLatin1String(name));
-}
-
-QListWidget& HalfEquationWindowTest::list(const char* name) const {
-  return *window_->findChild<QListWidget*>(QLatin1String(name));
-}
-
 void HalfEquationWindowTest::windowOpensMaximisedWithItsCaption() {
   openWindow();
   QCOMPARE(window_->windowTitle(), QStringLiteral("Redox - Teilgleichung"));
@@ -222,15 +214,8 @@ void HalfEquationWindowTest::windowOpensMaximisedWithItsCaption() {
 }
 
 void HalfEquationWindowTest::controls_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<ControlLook>("look");
-
   const QColor none;
-  struct Row {
-    const char* name;
-    ControlLook look;
-  };
-  const Row rows[] = {
+  addLookRows<ControlLook>({
       {"cmdSauer", {pxRect(4680, 0, 1095, 255), "sauer", 8.25, true, QColor(255, 0, 0)}},
       {"cmdAlkalisch1",
        {pxRect(5760, 0, 1095, 255), "alkalisch", 8.25, true, QColor(224, 224, 224)}},
@@ -247,8 +232,7 @@ void HalfEquationWindowTest::controls_data() {
       {"lblProdukt", {pxRect(9240, 4800, 1575, 495), "  Produkt", 18, true, none}},
       {"List2", {pxRect(9000, 5280, 2415, 2010), "", 8.25, true, QColor(255, 192, 128)}},
       {"cmdNeu", {pxRect(6720, 6840, 1695, 495), "neue Gleichung", 8.25, true, none}},
-  };
-  for (const Row& row : rows) QTest::newRow(row.name) << row.name << row.look;
+  });
 }
 
 void HalfEquationWindowTest::controls() {
@@ -256,18 +240,12 @@ void HalfEquationWindowTest::controls() {
   QFETCH(ControlLook, look);
 
   openWindow();
-  auto* control = window_->findChild<QWidget*>(name);
-  QVERIFY(control != nullptr);
-  QCOMPARE(control->parentWidget(), window_->centralWidget());
-  const QStringList differences = differencesFrom(*control, look);
+  const QStringList differences = clientControlDifferences<QWidget>(*window_, name, look);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 // The two formula rows and the terms of the equation, all empty at start.
 void HalfEquationWindowTest::labels_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<LabelLook>("look");
-
   const QString mono = QStringLiteral("Courier New");
   const QString sans = QStringLiteral("MS Sans Serif");
   const QColor black(0, 0, 0);
@@ -275,11 +253,7 @@ void HalfEquationWindowTest::labels_data() {
   const QColor orange(255, 128, 0);
   const QColor purple(192, 0, 192);
   const QColor blue(0, 0, 255);
-  struct Row {
-    const char* name;
-    LabelLook look;
-  };
-  const Row rows[] = {
+  addLookRows<LabelLook>({
       {"lblE(0)", {pxRect(240, 1800, 615, 495), mono, 24, true, black}},
       {"lblE(1)", {pxRect(1200, 1800, 615, 495), mono, 24, true, black}},
       {"lblE(2)", {pxRect(2160, 1800, 615, 495), mono, 24, true, black}},
@@ -307,10 +281,7 @@ void HalfEquationWindowTest::labels_data() {
       {"lblH3OP", {pxRect(4200, 4320, 1575, 375), sans, 13.5, false, purple}},
       {"lblH2OE", {pxRect(5880, 1920, 1575, 375), sans, 13.5, false, blue}},
       {"lblH2OP", {pxRect(5880, 4200, 1455, 495), sans, 13.5, false, blue}},
-  };
-  for (const Row& row : rows) {
-    QTest::newRow(row.name) << row.name << row.look;
-  }
+  });
 }
 
 void HalfEquationWindowTest::labels() {
@@ -318,12 +289,9 @@ void HalfEquationWindowTest::labels() {
   QFETCH(LabelLook, look);
 
   openWindow();
-  auto* shown = window_->findChild<QLabel*>(name);
-  QVERIFY(shown != nullptr);
-  QCOMPARE(shown->parentWidget(), window_->centralWidget());
-  const QStringList differences = differencesFrom(*shown, look);
+  const QStringList differences = clientControlDifferences<QLabel>(*window_, name, look);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
-  QCOMPARE(shown->text(), QString());
+  QCOMPARE(label(qPrintable(name)).text(), QString());
 }
 
 void HalfEquationWindowTest::arrowLines() {

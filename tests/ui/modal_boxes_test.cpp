@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "box_watch.h"
-#include "ui/qt_modal_boxes.h"
+#include "ui/platform/qt_modal_boxes.h"
 
 using redox::BoxAnswer;
 using redox::BoxButtons;

@@ -12,7 +12,7 @@
 #include "control_place.h"
 #include "list_rows.h"
 #include "start_window_fixture.h"
-#include "ui/start_window.h"
+#include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
 namespace {
@@ -72,12 +72,12 @@ class OxidationNumberWindowTest : public QObject {
  private:
   void openWindow();
   void enter(const QString& formula);
-  QLabel& label(const char* name) const;
-  QListWidget& list(const char* name) const;
+  QLabel& label(const char* name) const { return namedControl<QLabel>(*redox_, name); }
+  QListWidget& list(const char* name) const { return namedControl<QListWidget>(*redox_, name); }
 
   std::unique_ptr<StartWindowFixture> fixture_;
   redox::RedoxT* start_ = nullptr;
-  QWidget* redox_ = nullptr;
+  QMainWindow* redox_ = nullptr;
   QLineEdit* formelEin_ = nullptr;
 };
 
@@ -93,7 +93,7 @@ void OxidationNumberWindowTest::cleanup() {
 void OxidationNumberWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
   start_->show();
-  redox_ = openedBy(*start_, "cmdRZ", "Redox");
+  redox_ = qobject_cast<QMainWindow*>(openedBy(*start_, "cmdRZ", "Redox"));
   QVERIFY(redox_ != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(redox_));
   formelEin_ = redox_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));
@@ -104,14 +104,6 @@ void OxidationNumberWindowTest::enter(const QString& formula) {
   QTest::keyClick(formelEin_, Qt::Key_Return);
 }
 
-QLabel& OxidationNumberWindowTest::label(const char* name) const {
-  return *redox_->findChild<QLabel*>(QLatin1String(name));
-}
-
-QListWidget& OxidationNumberWindowTest::list(const char* name) const {
-  return *redox_->findChild<QListWidget*>(QLatin1String(name));
-}
-
 void OxidationNumberWindowTest::windowOpensMaximisedWithItsCaption() {
   openWindow();
   QCOMPARE(redox_->windowTitle(), QStringLiteral("Redoxzahl"));
@@ -120,15 +112,8 @@ void OxidationNumberWindowTest::windowOpensMaximisedWithItsCaption() {
 }
 
 void OxidationNumberWindowTest::controls_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<ControlLook>("look");
-
   const QColor none;
-  struct Row {
-    const char* name;
-    ControlLook look;
-  };
-  const Row rows[] = {
+  addLookRows<ControlLook>({
       {"FormelEin", {pxRect(120, 120, 1695, 375), "", 8.25, true, none}},
       {"Label1",
        {pxRect(2160, 240, 6495, 255),
@@ -140,8 +125,7 @@ void OxidationNumberWindowTest::controls_data() {
       {"List1", {pxRect(9120, 840, 2415, 3765), "", 8.25, true, QColor(255, 224, 192)}},
       {"lblProdukt", {pxRect(9480, 4920, 1575, 495), "  Produkt", 18, true, none}},
       {"List2", {pxRect(9120, 5520, 2415, 2010), "", 8.25, true, QColor(255, 128, 0)}},
-  };
-  for (const Row& row : rows) QTest::newRow(row.name) << row.name << row.look;
+  });
 }
 
 void OxidationNumberWindowTest::controls() {
@@ -149,26 +133,16 @@ void OxidationNumberWindowTest::controls() {
   QFETCH(ControlLook, look);
 
   openWindow();
-  auto* control = redox_->findChild<QWidget*>(name);
-  QVERIFY(control != nullptr);
-  QCOMPARE(control->parentWidget(), static_cast<QMainWindow*>(redox_)->centralWidget());
-  const QStringList differences = differencesFrom(*control, look);
+  const QStringList differences = clientControlDifferences<QWidget>(*redox_, name, look);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 void OxidationNumberWindowTest::panelLabels_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<LabelLook>("look");
-
   const QString mono = QStringLiteral("Courier New");
   const QString sans = QStringLiteral("MS Sans Serif");
   const QColor black(0, 0, 0);
   const QColor red(255, 0, 0);
-  struct Row {
-    const char* name;
-    LabelLook look;
-  };
-  const Row rows[] = {
+  addLookRows<LabelLook>({
       {"lblE(0)", {pxRect(360, 1080, 615, 495), mono, 24, true, black}},
       {"lblE(1)", {pxRect(1320, 1080, 615, 495), mono, 24, true, black}},
       {"lblE(2)", {pxRect(2280, 1080, 615, 495), mono, 24, true, black}},
@@ -193,10 +167,7 @@ void OxidationNumberWindowTest::panelLabels_data() {
       {"lblGesE(1)", {pxRect(3000, 4485, 735, 495), sans, 18, true, black}},
       {"lblVzOxZ(1)", {pxRect(4440, 4560, 375, 375), sans, 13.5, false, red}},
       {"lblOxZ(1)", {pxRect(4920, 4500, 735, 495), sans, 18, false, red}},
-  };
-  for (const Row& row : rows) {
-    QTest::newRow(row.name) << row.name << row.look;
-  }
+  });
 }
 
 void OxidationNumberWindowTest::panelLabels() {
@@ -204,11 +175,9 @@ void OxidationNumberWindowTest::panelLabels() {
   QFETCH(LabelLook, look);
 
   openWindow();
-  auto* panelLabel = redox_->findChild<QLabel*>(name);
-  QVERIFY(panelLabel != nullptr);
-  const QStringList differences = differencesFrom(*panelLabel, look);
+  const QStringList differences = clientControlDifferences<QLabel>(*redox_, name, look);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
-  QCOMPARE(panelLabel->isVisible(), !name.startsWith(QStringLiteral("Label2")));
+  QCOMPARE(label(qPrintable(name)).isVisible(), !name.startsWith(QStringLiteral("Label2")));
 }
 
 void OxidationNumberWindowTest::menus() {

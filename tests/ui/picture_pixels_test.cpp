@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/picture_pixels.h"
+#include "ui/parts/picture_pixels.h"
 
 // The start window's pictures are stored as ready pixels; what comes back
 // must be the image that went in, and bytes that are no whole picture must

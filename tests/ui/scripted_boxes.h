@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/modal_boxes.h"
+#include "ui/platform/modal_boxes.h"
 
 // Answers the input boxes and the Yes/No boxes from scripts and every OK box
 // with OK, and keeps every box asked for.

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/editor_launcher.h"
+#include "ui/platform/editor_launcher.h"
 
 // Keeps the files it was asked to open instead of starting an editor.
 class ScriptedEditor final : public redox::EditorLauncher {

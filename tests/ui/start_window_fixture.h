@@ -7,7 +7,7 @@
 #include "fixed_random.h"
 #include "scripted_boxes.h"
 #include "scripted_editor.h"
-#include "ui/start_window.h"
+#include "ui/windows/start_window.h"
 
 // What every window test starts from: a catalogue in a temporary folder, boxes
 // and an editor that answer from a script, a fixed random sequence, and a

@@ -12,7 +12,7 @@
 
 #include "control_place.h"
 #include "start_window_fixture.h"
-#include "ui/start_window.h"
+#include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
 using redox::RedoxT;

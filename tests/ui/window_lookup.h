@@ -13,6 +13,15 @@ inline QWidget* topLevelWindow(const QString& name) {
   return nullptr;
 }
 
+// A named control of a window. A test that asks for one the window lacks
+// stops there, with its name.
+template <typename Control>
+Control& namedControl(const QWidget& window, const char* name) {
+  auto* control = window.findChild<Control*>(QLatin1String(name));
+  if (control == nullptr) qFatal("no control named %s", name);
+  return *control;
+}
+
 // Presses one of the start window's buttons and returns the working window it
 // opens, or none when that window did not come.
 inline QWidget* openedBy(QWidget& startWindow, const char* button, const char* window) {

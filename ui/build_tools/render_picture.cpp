@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "ui/picture_pixels.h"
+#include "ui/parts/picture_pixels.h"
 
 namespace {
 

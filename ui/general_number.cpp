@@ -1,9 +1,0 @@
-#include "ui/general_number.h"
-
-#include <QLocale>
-
-namespace redox {
-
-QString generalNumberText(double value) { return QLocale().toString(value, 'g', 15); }
-
-}  // namespace redox

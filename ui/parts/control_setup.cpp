@@ -1,0 +1,108 @@
+#include "ui/parts/control_setup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <iterator>
+
+namespace redox {
+
+void placeControl(QWidget& control, const QString& name, const TwipsRect& place) {
+  control.setObjectName(name);
+  control.setGeometry(pixelRect(place));
+}
+
+QLabel* addLabel(QWidget& parent, const QString& name, const QString& text, const TwipsRect& place,
+                 const QFont& font) {
+  auto* label = new QLabel(text, &parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFont(font);
+  placeControl(*label, name, place);
+  // The substitute fonts run wider than the ones the layout was drawn for; a
+  // fixed text is never cut off, its label grows to the right instead.
+  if (!text.isEmpty()) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  }
+  return label;
+}
+
+QLabel* addLabel(QWidget& parent, const LabelLayout& layout) {
+  QLabel* label = addLabel(parent, layout.name, QString(), layout.place, layout.font);
+  if (layout.textColour.isValid()) setTextColour(*label, layout.textColour);
+  return label;
+}
+
+void showText(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+}
+
+QPushButton* addButton(QWidget& parent, const QString& name, const QString& text,
+                       const TwipsRect& place, const QFont& font) {
+  auto* button = new QPushButton(text, &parent);
+  button->setFont(font);
+  placeControl(*button, name, place);
+  return button;
+}
+
+QLineEdit* addTextBox(QWidget& parent, const QString& name, const TwipsRect& place,
+                      const QFont& font) {
+  auto* box = new QLineEdit(&parent);
+  box->setFont(font);
+  placeControl(*box, name, place);
+  return box;
+}
+
+QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,
+                     const QFont& font, const QColor& background) {
+  auto* list = new QListWidget(&parent);
+  placeControl(*list, name, place);
+  list->setFont(font);
+  setBackgroundColour(*list, background);
+  return list;
+}
+
+QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& text) {
+  QMenu* menu = bar.addMenu(text);
+  menu->setObjectName(name);
+  return menu;
+}
+
+QAction* addMenuCommand(QWidget& menuOrBar, const QString& name, const QString& text) {
+  QAction* command = menuOrBar.addAction(text);
+  command->setObjectName(name);
+  return command;
+}
+
+void setTabChain(std::initializer_list<QWidget*> controls) {
+  for (auto control = controls.begin(); std::next(control) < controls.end(); ++control) {
+    QWidget::setTabOrder(*control, *std::next(control));
+  }
+}
+
+void setTextColour(QWidget& control, const QColor& colour) {
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  control.setPalette(palette);
+}
+
+void setBackgroundColour(QWidget& control, const QColor& colour) {
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::Base, colour);
+  control.setPalette(palette);
+}
+
+void setButtonColour(QPushButton& button, const QColor& colour) {
+  QPalette palette = button.palette();
+  palette.setColor(QPalette::Button, colour);
+  button.setPalette(palette);
+}
+
+}  // namespace redox

@@ -1,0 +1,324 @@
+#include "ui/windows/half_equation_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
+
+#include "engine/equation_balance.h"
+#include "engine/product_candidates.h"
+#include "ui/parts/compound_choice.h"
+#include "ui/parts/control_setup.h"
+#include "ui/parts/help_text_box.h"
+#include "ui/parts/panel_places.h"
+#include "ui/parts/row_choice.h"
+#include "ui/parts/straight_line.h"
+#include "ui/parts/ui_fonts.h"
+
+namespace redox {
+namespace {
+
+// Groups kept when reading a formula; only the first three count.
+constexpr std::size_t kKeptGroups = 10;
+
+const QColor kAcidicColour(255, 0, 0);
+const QColor kAlkalineColour(224, 224, 224);
+const QColor kEductListColour(255, 224, 192);
+const QColor kProductListColour(255, 192, 128);
+const QColor kHelpColour(255, 255, 128);
+const QColor kKindColour(255, 0, 0);
+const QColor kCoefficientColour(0, 192, 0);
+const QColor kElectronColour(255, 128, 0);
+const QColor kHydroniumColour(192, 0, 192);
+const QColor kWaterColour(0, 0, 255);
+
+constexpr int kHelpTopWhenShown = 3000;
+
+const QString kHelpText = QStringLiteral(
+    "Wählen Sie ein Edukt aus, dann ein Produkt im unteren Fenster. \r\n"
+    "Das Programm stellt dann die dazugehörige Redox-Teilgleichung auf.\r\n"
+    "Weitere Edukte (Formeln) können Sie im Hauptfenster unter Datei \r\n"
+    "eingeben und speichern.\r\n"
+    "Übergänge von 2 HCl zu Cl2 usw., Reaktionen in alkalischer Lösung und \r\n"
+    "Übungen zur Redoxgleichung sind in der dieser Version des Programms \r\n"
+    "noch nicht möglich.\r\n"
+    "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!\r\n");
+
+const MessageBoxRequest kWrongEquationWarning{
+    QStringLiteral(" => fehlerhafte Gleichung !"),
+    QStringLiteral("Die Gleichung kann das Programm in dieser Form nicht richtig aufstellen!"),
+    BoxIcon::Critical, BoxButtons::Ok};
+
+const MessageBoxRequest kAlkalineMediumMessage{
+    QStringLiteral("Funkton nicht ausführbar !"),
+    QStringLiteral("alkalisches Medium ist noch nicht programmiert!"), BoxIcon::Critical,
+    BoxButtons::Ok};
+
+QFont smallFont() { return sansSerifFont(8.25); }
+QFont termFont() { return sansSerifFont(13.5); }
+
+// The window never names the element: its rows show only the oxidation
+// number above the start of each formula.
+FormulaPanelLayout eductRowLayout() {
+  return panelLayout({.firstSymbol = 0,
+                      .indexName = "lblIndex",
+                      .firstIndex = 0,
+                      .panel = 0,
+                      .symbolLefts = {240, 1200, 2160},
+                      .symbolTop = 1800,
+                      .indexLefts = {960, 1920, 2880},
+                      .indexWidths = {135, 255, 255},
+                      .indexTop = 2160,
+                      .charge = {3120, 1560, 495, 375},
+                      .chargeSign = {3960, 1560, 375, 375},
+                      .caption = std::nullopt,
+                      .element = std::nullopt,
+                      .oxidationSign = {720, 1320, 255, 375},
+                      .oxidationNumber = {1080, 1320, 375, 375},
+                      .chargeSignLeft = 2500,
+                      .chargePointSize = 12,
+                      .oxidationNumberPointSize = 13.5,
+                      .spokenName = "Edukt"});
+}
+
+FormulaPanelLayout productRowLayout() {
+  return panelLayout({.firstSymbol = 3,
+                      .indexName = "lblI",
+                      .firstIndex = 3,
+                      .panel = 1,
+                      .symbolLefts = {240, 1080, 2040},
+                      .symbolTop = 4200,
+                      .indexLefts = {840, 1800, 2760},
+                      .indexWidths = {255, 255, 135},
+                      .indexTop = 4560,
+                      .charge = {2880, 3960, 495, 375},
+                      .chargeSign = {3720, 3960, 375, 375},
+                      .caption = std::nullopt,
+                      .element = std::nullopt,
+                      .oxidationSign = {720, 3720, 255, 375},
+                      .oxidationNumber = {1200, 3720, 375, 375},
+                      .chargeSignLeft = 2600,
+                      .chargePointSize = 12,
+                      .oxidationNumberPointSize = 13.5,
+                      .spokenName = "Produkt"});
+}
+
+EquationTermsLayout termsLayout() {
+  auto term = [](const char* name, TwipsRect place, const QColor& colour) {
+    return LabelLayout{QLatin1String(name), place, termFont(), colour};
+  };
+  return {.kind = term("lblRO", {720, 360, 3015, 375}, kKindColour),
+          .coefficient = term("lblKoeffE", {120, 4320, 375, 375}, kCoefficientColour),
+          .eductElectrons = term("lblEe", {2760, 1920, 1095, 495}, kElectronColour),
+          .productElectrons = term("lblPe", {2760, 4320, 1095, 495}, kElectronColour),
+          .eductHydronium = term("lblH3OE", {4080, 1920, 1815, 495}, kHydroniumColour),
+          .productHydronium = term("lblH3OP", {4200, 4320, 1575, 375}, kHydroniumColour),
+          .eductWater = term("lblH2OE", {5880, 1920, 1575, 375}, kWaterColour),
+          .productWater = term("lblH2OP", {5880, 4200, 1455, 495}, kWaterColour)};
+}
+
+struct LinePlace {
+  const char* name;
+  QPoint from;
+  QPoint to;
+};
+
+// The arrow from the educt row down to the product row's side: a shaft and
+// two barbs at its right end.
+constexpr LinePlace kArrow[] = {{"Line1", {600, 3120}, {7680, 3120}},
+                                {"Line2", {7680, 3120}, {7200, 2880}},
+                                {"Line3", {7680, 3120}, {7320, 3360}}};
+
+}  // namespace
+
+frmGleichung::frmGleichung(const FormulaCatalogue& catalogue, ModalBoxes& boxes)
+    : WorkingWindow(QStringLiteral("frmGleichung"), QStringLiteral("Redox - Teilgleichung"),
+                    {165, 735, 8205, 6750}, smallFont()),
+      catalogue_(catalogue),
+      boxes_(boxes),
+      educt_(clientArea(), eductRowLayout()),
+      product_(clientArea(), productRowLayout()),
+      terms_(clientArea(), termsLayout()) {
+  addControls(clientArea());
+  addArrow(clientArea());
+  addMenus();
+  connectEvents();
+  setKeyboardOrder();
+  text1_->raise();
+  tellEquation();
+}
+
+void frmGleichung::addControls(QWidget& client) {
+  cmdSauer_ = addButton(client, QStringLiteral("cmdSauer"), QStringLiteral("sauer"),
+                        {4680, 0, 1095, 255}, smallFont());
+  setButtonColour(*cmdSauer_, kAcidicColour);
+  cmdSauer_->setAccessibleName(QStringLiteral("Medium sauer"));
+  cmdAlkalisch1_ = addButton(client, QStringLiteral("cmdAlkalisch1"), QStringLiteral("alkalisch"),
+                             {5760, 0, 1095, 255}, smallFont());
+  setButtonColour(*cmdAlkalisch1_, kAlkalineColour);
+  cmdAlkalisch1_->setAccessibleName(QStringLiteral("Medium alkalisch"));
+
+  // Formulas are not typed here: the educt always comes from the list.
+  formelEin_ = addTextBox(client, QStringLiteral("FormelEin"), {120, 480, 1695, 375}, smallFont());
+  formelEin_->setAccessibleName(QStringLiteral("Formel des Edukts"));
+  formelEin_->hide();
+  addLabel(client, QStringLiteral("Label1"),
+           QStringLiteral("Bitte eine Formel eingegeben (+ Eingabetaste) oder Verbindung aus der "
+                          "Liste auswählen !"),
+           {2040, 600, 6495, 255}, smallFont())
+      ->hide();
+  cmdFormel_ = addButton(client, QStringLiteral("cmdFormel"),
+                         QStringLiteral("Formel und Oxidationszahl anzeigen"),
+                         {6960, 960, 1455, 255}, smallFont());
+  cmdFormel_->hide();
+
+  addLabel(client, QStringLiteral("lblEdukt"), QStringLiteral("  Edukt"), {9360, 240, 1455, 375},
+           sansSerifFont(18));
+  list1_ = addList(client, QStringLiteral("List1"), {9000, 720, 2415, 3765}, smallFont(),
+                   kEductListColour);
+  list1_->setAccessibleName(QStringLiteral("Edukt"));
+  addLabel(client, QStringLiteral("lblProdukt"), QStringLiteral("  Produkt"),
+           {9240, 4800, 1575, 495}, sansSerifFont(18));
+  list2_ = addList(client, QStringLiteral("List2"), {9000, 5280, 2415, 2010}, smallFont(),
+                   kProductListColour);
+  list2_->setAccessibleName(QStringLiteral("Produkt"));
+
+  text1_ = new HelpTextBox(client, kHelpText);
+  placeControl(*text1_, QStringLiteral("Text1"), {1920, 4560, 5295, 1695});
+  text1_->setFont(smallFont());
+  setBackgroundColour(*text1_, kHelpColour);
+  text1_->setAccessibleName(QStringLiteral("Hilfe"));
+  // As the labels do: the substitute font needs more room than the layout
+  // gives, and a pupil must not have to scroll the help.
+  text1_->resize(text1_->size().expandedTo(text1_->sizeHint()));
+  text1_->hide();
+
+  cmdNeu_ = addButton(client, QStringLiteral("cmdNeu"), QStringLiteral("neue Gleichung"),
+                      {6720, 6840, 1695, 495}, smallFont());
+}
+
+void frmGleichung::addArrow(QWidget& client) {
+  for (const LinePlace& line : kArrow) {
+    new StraightLine(client, QLatin1String(line.name), line.from, line.to);
+  }
+}
+
+// The pupil chooses educt and product first; the help text, when it is shown,
+// comes last.
+void frmGleichung::setKeyboardOrder() {
+  setTabChain({list1_, list2_, cmdNeu_, cmdSauer_, cmdAlkalisch1_, text1_});
+}
+
+void frmGleichung::addMenus() {
+  connect(addMenuCommand(*menuBar(), QStringLiteral("menHFG"), QStringLiteral("Hauptfenster")),
+          &QAction::triggered, this, &frmGleichung::startWindowRequested);
+  connect(addMenuCommand(*menuBar(), QStringLiteral("menHelp"), QStringLiteral("Hilfe")),
+          &QAction::triggered, this, &frmGleichung::showHelp);
+  connect(addMenuCommand(*menuBar(), QStringLiteral("menEndeG"), QStringLiteral("Ende")),
+          &QAction::triggered, this, &frmGleichung::programEndRequested);
+}
+
+void frmGleichung::connectEvents() {
+  connect(cmdFormel_, &QPushButton::clicked, this, &frmGleichung::analyseEduct);
+  connect(new CompoundChoice(catalogue_, *list1_, *formelEin_, *cmdFormel_),
+          &CompoundChoice::analysed, this, &frmGleichung::takeNewEduct);
+  connect(new RowChoice(*list2_), &RowChoice::chosen, this, &frmGleichung::chooseProduct);
+  connect(cmdSauer_, &QPushButton::clicked, this, &frmGleichung::chooseAcidicMedium);
+  connect(cmdAlkalisch1_, &QPushButton::clicked, this, &frmGleichung::refuseAlkalineMedium);
+  connect(cmdNeu_, &QPushButton::clicked, this, &frmGleichung::startNewEquation);
+  connect(text1_, &HelpTextBox::clicked, text1_, &QWidget::hide);
+}
+
+// The electrons and the kind of the last equation go only once the new
+// educt has been analysed.
+void frmGleichung::takeNewEduct() {
+  terms_.clearElectronsAndKind();
+  tellEquation();
+}
+
+// The product row and its coefficient keep the last product until the next
+// one is chosen; only the candidates go at once.
+void frmGleichung::analyseEduct() {
+  terms_.clearHydroniumAndWater();
+  educt_.clearCharge();
+  list2_->clear();
+  const std::string text = formelEin_->text().toStdString();
+  if (text.empty()) return;
+  eductAnalysis_ = analyseFormula(text, kKeptGroups);
+  educt_.showAnalysis(eductAnalysis_);
+  eductSummary_ = summariseEduct(eductAnalysis_);
+  QStringList candidates;
+  for (const std::string& line : findProductCandidates(productSearchText(eductAnalysis_),
+                                                       eductAnalysis_.element, catalogue_)) {
+    candidates << QString::fromStdString(line);
+  }
+  list2_->addItems(candidates);
+}
+
+void frmGleichung::chooseProduct(int row) {
+  if (const QListWidgetItem* item = list2_->item(row)) showHalfEquation(item->text());
+}
+
+// The warning box is modal and comes while the product and its coefficient
+// already stand and the terms of the new equation do not yet.
+void frmGleichung::showHalfEquation(const QString& line) {
+  terms_.clearForNewProduct();
+  product_.clearCharge();
+  const FormulaAnalysis product = analyseFormula(formulaOfLine(line.toStdString()), kKeptGroups);
+  product_.showAnalysis(product);
+  if (product.element.empty()) {
+    terms_.clearKind();
+    tellEquation();
+    return;
+  }
+  const HalfEquation equation = buildHalfEquation(eductSummary_, product);
+  terms_.showCoefficient(equation.coefficientText);
+  if (equation.warning || !halfEquationBalances(eductAnalysis_, product, equation)) {
+    boxes_.showMessage(kWrongEquationWarning);
+  }
+  terms_.showTerms(equation);
+  tellEquation();
+}
+
+// Both buttons already show these colours: nothing visible changes.
+void frmGleichung::chooseAcidicMedium() {
+  setButtonColour(*cmdAlkalisch1_, kAlkalineColour);
+  setButtonColour(*cmdSauer_, kAcidicColour);
+}
+
+void frmGleichung::refuseAlkalineMedium() { boxes_.showMessage(kAlkalineMediumMessage); }
+
+// The rows, the kept educt and the kind of the last step stay, so that a
+// product can still be chosen for the last educt.
+void frmGleichung::startNewEquation() {
+  educt_.clearAll();
+  product_.clearAll();
+  terms_.clearForNewEquation();
+  tellEquation();
+}
+
+// The equation as one sentence, where the pupil's focus is: on the two lists
+// from which it is chosen.
+void frmGleichung::tellEquation() {
+  EquationReading equation;
+  terms_.readInto(equation);
+  equation.educt = educt_.reading();
+  equation.product = product_.reading();
+  const QString sentence = QString::fromStdString(equationSentence(equation));
+  list1_->setAccessibleDescription(sentence);
+  list2_->setAccessibleDescription(sentence);
+}
+
+// The help takes the focus, so that a screen reader reads it and a key takes
+// it away again.
+void frmGleichung::showHelp() {
+  text1_->move(text1_->x(), twipsToPixels(kHelpTopWhenShown));
+  text1_->show();
+  text1_->raise();
+  text1_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace redox
