@@ -64,8 +64,7 @@ struct CatalogueSaveResult {
 // when a row holds a character one line cannot hold, or its typed name one a
 // name cannot hold, so that no row comes back from the file changed or split.
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
-                                  const std::filesystem::path& path,
-                                  const TypedNames& typedNames);
+                                  const std::filesystem::path& path, const TypedNames& typedNames);
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path = kCatalogueFileName);
 

@@ -159,6 +159,7 @@ class HalfEquationWindowTest : public QObject {
 
  private:
   void openWindow();
+  void openWindowFrom(redox::RedoxT& start);
   void chooseEduct(const QString& name);
   void chooseProduct(const QString& formula);
   QStringList texts(const auto& names) const;
@@ -181,8 +182,12 @@ void HalfEquationWindowTest::cleanup() {
 
 void HalfEquationWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
-  start_->show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(*start_, "cmdUebungG", "frmGleichung"));
+  openWindowFrom(*start_);
+}
+
+void HalfEquationWindowTest::openWindowFrom(redox::RedoxT& start) {
+  start.show();
+  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
   QVERIFY(window_ != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -680,9 +685,7 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
                       fixture_->folder.cataloguePath());
-  start.show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  openWindowFrom(start);
 
   struct Seen {
     QString text;
@@ -735,9 +738,7 @@ void HalfEquationWindowTest::listIsSoundAfterTheWarningBox() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
                       fixture_->folder.cataloguePath());
-  start.show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  openWindowFrom(start);
   chooseEduct(QStringLiteral("Kaliumpermanganat"));  // warns with both of its products
   QListWidget& products = list("List2");
   QCOMPARE(products.count(), 2);
