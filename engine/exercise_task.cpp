@@ -13,11 +13,11 @@ namespace redox {
 
 namespace {
 
-// Every double has a finite decimal expansion; the smallest one needs this
-// many decimals, so no double is rounded when written with them.
+// Every double has a finite decimal expansion; the smallest positive one
+// needs this many decimals, so no double is rounded when written with them.
 constexpr int kExactDecimals = 1074;
 
-// One decimal more only tells the rounding apart from the truncation.
+// Rounded to one decimal, too rough an answer would pass: "2,7" for 8/3.
 constexpr int kFewestRoundedDecimals = 2;
 
 bool hasDecimals(double value) { return std::isfinite(value) && value != std::trunc(value); }
@@ -35,9 +35,9 @@ void roundUpLastDigit(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// `value` (finite, not whole) rounded to `decimals` places, half away from zero, decided on its
-// exact decimal expansion: rounding the double itself (or printf's half to
-// even) would misjudge values that lie on or near a half.
+// `value` (finite, not whole) rounded to `decimals` places, half away from
+// zero, decided on its exact decimal expansion: rounding the double itself
+// (or printf's half to even) would misjudge values that lie on or near a half.
 double roundedHalfAwayFromZero(double value, int decimals) {
   if (decimals >= kExactDecimals) return value;
   std::array<char, 1200> buffer{};
