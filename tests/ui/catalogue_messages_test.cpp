@@ -47,7 +47,10 @@ void CatalogueMessagesTest::sentenceIsReadableBesideTheTitle_data() {
       file, std::make_error_code(std::errc::no_space_on_device));
   QTest::newRow("row Windows-1252 cannot hold")
       << redox::rowNotEncodableMessage(file, 4, QStringLiteral("→"));
+  QTest::newRow("row with a hash in its name")
+      << redox::rowNotEncodableMessage(file, 4, QStringLiteral("#"));
   QTest::newRow("refused character") << redox::entryNotEncodableMessage(file, QStringLiteral("→"));
+  QTest::newRow("hash in a new name") << redox::entryNotEncodableMessage(file, QStringLiteral("#"));
   QTest::newRow("no file for the editor") << redox::catalogueMissingForEditorMessage(file);
   QTest::newRow("no editor") << redox::editorNotStartedMessage(file);
   QTest::newRow("changed outside") << redox::catalogueChangedOutsideQuestion(file);
