@@ -29,7 +29,9 @@ inline std::vector<std::pair<const char*, redox::MessageBoxRequest>> everyCatalo
       {"failed save", redox::catalogueNotWrittenMessage(
                           file, std::make_error_code(std::errc::no_space_on_device))},
       {"row Windows-1252 cannot hold", redox::rowNotEncodableMessage(file, 4, QStringLiteral("→"))},
+      {"row with a hash in its name", redox::rowNotEncodableMessage(file, 4, QStringLiteral("#"))},
       {"refused character", redox::entryNotEncodableMessage(file, QStringLiteral("→"))},
+      {"hash in a new name", redox::entryNotEncodableMessage(file, QStringLiteral("#"))},
       {"no file for the editor", redox::catalogueMissingForEditorMessage(file)},
       {"no editor", redox::editorNotStartedMessage(file)},
       {"changed outside", redox::catalogueChangedOutsideQuestion(file)},

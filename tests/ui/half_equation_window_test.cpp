@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <QFile>
 #include <cmath>
@@ -153,10 +154,13 @@ class HalfEquationWindowTest : public QObject {
   void hauptfensterKeepsEverything();
   void keyboardChoiceRunsEachRowOnce();
   void realBoxesShowTheirTexts();
+  void listIsSoundAfterTheWarningBox_data();
+  void listIsSoundAfterTheWarningBox();
   void everyShippedPairBalancesOrWarns();
 
  private:
   void openWindow();
+  void openWindowFrom(redox::RedoxT& start);
   void chooseEduct(const QString& name);
   void chooseProduct(const QString& formula);
   QStringList texts(const auto& names) const;
@@ -179,8 +183,12 @@ void HalfEquationWindowTest::cleanup() {
 
 void HalfEquationWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
-  start_->show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(*start_, "cmdUebungG", "frmGleichung"));
+  openWindowFrom(*start_);
+}
+
+void HalfEquationWindowTest::openWindowFrom(redox::RedoxT& start) {
+  start.show();
+  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
   QVERIFY(window_ != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -701,9 +709,7 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
                       fixture_->folder.cataloguePath());
-  start.show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  openWindowFrom(start);
 
   struct Seen {
     QString text;
@@ -741,6 +747,57 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
   QCOMPARE(warning.icon, QMessageBox::Critical);
   QCOMPARE(warning.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
   QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
+}
+
+void HalfEquationWindowTest::listIsSoundAfterTheWarningBox_data() {
+  QTest::addColumn<bool>("heldThroughTheBox");
+  QTest::newRow("button released while the box stands") << false;
+  QTest::newRow("button held until the box is closed by key") << true;
+}
+
+// The press that chooses a product whose equation does not balance opens the
+// warning box before the press has been handled to its end. Whatever the
+// button does during and after the box, no second row is chosen or dragged
+// to, and the next click chooses its row once.
+void HalfEquationWindowTest::listIsSoundAfterTheWarningBox() {
+  QFETCH(bool, heldThroughTheBox);
+  redox::QtModalBoxes realBoxes;
+  redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
+                      fixture_->folder.cataloguePath());
+  openWindowFrom(start);
+  chooseEduct(QStringLiteral("Kaliumpermanganat"));  // warns with both of its products
+  QListWidget& products = list("List2");
+  QCOMPARE(products.count(), 2);
+  QWindow& frame = *window_->windowHandle();
+  const QPoint first = rowInWindow(products, 0);
+  const QPoint second = rowInWindow(products, 1);
+
+  BoxSteps steps({[&](QWidget& box) {
+                    if (heldThroughTheBox) {
+                      QTest::keyClick(&box, Qt::Key_Return);
+                      return;
+                    }
+                    QTest::mouseMove(&frame, second);
+                    QTest::mouseRelease(&frame, Qt::LeftButton, {}, second);
+                    press(QMessageBox::Ok)(box);
+                  },
+                  press(QMessageBox::Ok)});
+  QTest::mousePress(&frame, Qt::LeftButton, {}, first);
+  if (heldThroughTheBox) {
+    QTest::mouseMove(&frame, second);
+    QTest::mouseRelease(&frame, Qt::LeftButton, {}, second);
+  }
+  QTest::mouseMove(&frame, first);
+  QTest::mouseMove(&frame, second);
+  QCOMPARE(steps.boxesSeen, 1);
+  QCOMPARE(products.selectedItems(), QList<QListWidgetItem*>{products.item(0)});
+  QCOMPARE(label("lblH2OE").text(), QStringLiteral("+  1  H2O"));
+
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, second);
+  QCOMPARE(steps.boxesSeen, 2);
+  QCOMPARE(steps.unexpectedBoxes, 0);
+  QCOMPARE(products.selectedItems(), QList<QListWidgetItem*>{products.item(1)});
+  QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
 }
 
 // The equation as the pupil reads it off the window, counted atom by atom.
