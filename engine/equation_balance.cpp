@@ -95,8 +95,9 @@ class EquationSideTally {
   EquationSideTally(std::vector<std::string>& symbolsAsWritten, std::vector<std::string>& uncounted)
       : symbolsAsWritten_(symbolsAsWritten), uncounted_(uncounted) {}
 
-  // `times` of the formula; `shownAs` names the term beside its count where
-  // the count cannot be used ("e-" for the electrons, which have no formula).
+  // Adds `times` the formula with its charge. Where the count cannot be
+  // used, the term is named by it and `shownAs` ("1.5 e-": the electrons
+  // have no formula).
   void add(std::string_view formula, int charge, double times, std::string_view shownAs) {
     const auto atoms = countAtoms(formula);
     if (!atoms) {
