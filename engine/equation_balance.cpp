@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/written_symbols.h"
+
 namespace redox {
 namespace {
 
@@ -11,8 +13,6 @@ namespace {
 // two counts leaves the range of a 64-bit integer.
 constexpr std::int64_t kLargestCount = 1'000'000'000'000;
 
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isOpening(char c) { return c == '(' || c == '['; }
@@ -67,18 +67,11 @@ bool addGroup(AtomCounts& into, const AtomCounts& group, std::int64_t times) {
 
 // The symbols of a formula text in the order they are written, each once.
 void appendSymbolsAsWritten(std::string_view formula, std::vector<std::string>& symbols) {
-  for (std::size_t position = 0; position < formula.size();) {
-    if (!isCapital(formula[position])) {
-      ++position;
-      continue;
-    }
-    const std::size_t start = position++;
-    while (position < formula.size() && isSmall(formula[position])) ++position;
-    const std::string_view symbol = formula.substr(start, position - start);
+  forEachWrittenSymbol(formula, [&symbols](std::string_view symbol) {
     if (std::find(symbols.begin(), symbols.end(), symbol) == symbols.end()) {
       symbols.emplace_back(symbol);
     }
-  }
+  });
 }
 
 std::optional<std::int64_t> wholeCount(double count) {
@@ -149,9 +142,9 @@ std::optional<AtomCounts> countAtoms(std::string_view formula) {
     const char c = formula[position];
     if (isBlank(c)) {
       ++position;
-    } else if (isCapital(c)) {
+    } else if (isCapitalLetter(c)) {
       const std::size_t start = position++;
-      while (position < formula.size() && isSmall(formula[position])) ++position;
+      while (position < formula.size() && isSmallLetter(formula[position])) ++position;
       const std::string_view symbol = formula.substr(start, position - start);
       const auto count = readMultiplier(formula, position);
       if (!count || !addAtoms(groups.back(), symbol, *count)) return std::nullopt;

@@ -4,37 +4,27 @@
 #include <string_view>
 
 #include "engine/equation_balance.h"
+#include "engine/written_symbols.h"
 
 namespace redox {
 namespace {
 
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
-
 // A symbol followed by a small letter is the start of a longer one: the C of
 // Cl, the N of Na.
 bool holdsSymbol(std::string_view formula, std::string_view symbol) {
-  for (std::size_t at = formula.find(symbol); at != std::string_view::npos;
-       at = formula.find(symbol, at + 1)) {
-    const std::size_t end = at + symbol.size();
-    if (end == formula.size() || !isSmall(formula[end])) return true;
-  }
-  return false;
+  bool holds = false;
+  forEachWrittenSymbol(formula,
+                       [&](std::string_view written) { holds = holds || written == symbol; });
+  return holds;
 }
 
 // Whether every symbol written in `formula` is one of `atoms`: true of any
 // writing of the same compound, and quick to find false for most others.
 bool writesOnlySymbolsOf(std::string_view formula, const AtomCounts& atoms) {
-  for (std::size_t at = 0; at < formula.size();) {
-    if (!isCapital(formula[at])) {
-      ++at;
-      continue;
-    }
-    const std::size_t start = at++;
-    while (at < formula.size() && isSmall(formula[at])) ++at;
-    if (!atoms.contains(formula.substr(start, at - start))) return false;
-  }
-  return true;
+  bool only = true;
+  forEachWrittenSymbol(formula,
+                       [&](std::string_view written) { only = only && atoms.contains(written); });
+  return only;
 }
 
 // What tells the educt's own entries from its products. Its atoms are
