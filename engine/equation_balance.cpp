@@ -67,10 +67,11 @@ bool addGroup(AtomCounts& into, const AtomCounts& group, std::int64_t times) {
 
 // The symbols of a formula text in the order they are written, each once.
 void appendSymbolsAsWritten(std::string_view formula, std::vector<std::string>& symbols) {
-  forEachWrittenSymbol(formula, [&symbols](std::string_view symbol) {
+  allWrittenSymbols(formula, [&symbols](std::string_view symbol) {
     if (std::find(symbols.begin(), symbols.end(), symbol) == symbols.end()) {
       symbols.emplace_back(symbol);
     }
+    return true;
   });
 }
 

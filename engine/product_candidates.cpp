@@ -12,19 +12,19 @@ namespace {
 // A symbol followed by a small letter is the start of a longer one: the C of
 // Cl, the N of Na.
 bool holdsSymbol(std::string_view formula, std::string_view symbol) {
-  bool holds = false;
-  forEachWrittenSymbol(formula,
-                       [&](std::string_view written) { holds = holds || written == symbol; });
-  return holds;
+  for (std::size_t at = formula.find(symbol); at != std::string_view::npos;
+       at = formula.find(symbol, at + 1)) {
+    const std::size_t end = at + symbol.size();
+    if (end == formula.size() || !isSmallLetter(formula[end])) return true;
+  }
+  return false;
 }
 
 // Whether every symbol written in `formula` is one of `atoms`: true of any
 // writing of the same compound, and quick to find false for most others.
 bool writesOnlySymbolsOf(std::string_view formula, const AtomCounts& atoms) {
-  bool only = true;
-  forEachWrittenSymbol(formula,
-                       [&](std::string_view written) { only = only && atoms.contains(written); });
-  return only;
+  return allWrittenSymbols(formula,
+                           [&atoms](std::string_view symbol) { return atoms.contains(symbol); });
 }
 
 // What tells the educt's own entries from its products. Its atoms are
