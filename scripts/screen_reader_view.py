@@ -369,7 +369,9 @@ class Expectations:
             until = self.keyboard.next_press_after(moment)
             heard = [text for spoken_at, text in spoken
                      if spoken_at >= moment and (until is None or spoken_at < until)]
-            say("== Orca, %s: %s" % (step, " | ".join(heard) or "(nothing)"))
+            shown = " | ".join(" / ".join(line.strip() for line in text.splitlines())
+                               for text in heard)
+            say("== Orca, %s: %s" % (step, shown or "(nothing)"))
             for sentence in sentences:
                 if not any(sentence in text for text in heard):
                     faults.append("Orca did not say '%s' %s" % (sentence, step))
@@ -535,7 +537,6 @@ class Stage:
             if self.focus_is(start, button):
                 break
             self.keyboard.press("Tab")
-            time.sleep(0.2)
         self.wait_for_focus(start, button)
         self.keyboard.press("space")
         window = self.wait_for_window(name)
