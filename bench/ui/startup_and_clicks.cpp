@@ -7,7 +7,7 @@
 // have been painted, which is what the pupil waits for, together with the
 // process's peak resident memory. For the latter the bench runs itself as a
 // child: redox_ui_bench --child program|bare|text <catalogue>. "program" starts
-// as the program does, German texts of Qt's own boxes included; "text", the
+// as the program does, its application set up as the program's; "text", the
 // labelled baseline, is a bare program with two windows and one label each.
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/platform/qt_texts.h"
+#include "ui/platform/application_setup.h"
 #include "ui/windows/start_window.h"
 
 namespace {
@@ -152,7 +152,7 @@ int runChild(int argc, char* argv[]) {
   Seams seams;
   QTranslator qtTexts;
   if (kind == "program") {
-    redox::installGermanQtTexts(qtTexts);
+    redox::setUpApplication(qtTexts);
     startProgram(seams, QString::fromLocal8Bit(argv[3]));
   } else {
     startBareWindows(kind == "text");
