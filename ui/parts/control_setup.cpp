@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/parts/row_size_delegate.h"
+
 namespace redox {
 
 void placeControl(QWidget& control, const QString& name, const TwipsRect& place) {
@@ -65,6 +67,7 @@ QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& plac
   auto* list = new QListWidget(&parent);
   placeControl(*list, name, place);
   list->setFont(font);
+  list->setItemDelegate(new RowSizeDelegate(*list));
   setBackgroundColour(*list, background);
   return list;
 }

@@ -16,6 +16,7 @@
 #include "catalogue/catalogue_file.h"
 #include "ui/parts/control_setup.h"
 #include "ui/parts/picture.h"
+#include "ui/parts/row_size_delegate.h"
 #include "ui/parts/ui_fonts.h"
 #include "ui/platform/catalogue_messages.h"
 #include "ui/platform/clock_seeded_random.h"
@@ -129,6 +130,7 @@ void RedoxT::addControls(QWidget& client) {
   editList_ = new QListWidget(&client);
   placeControl(*editList_, QStringLiteral("List1"), {9120, 3240, 2175, 4545});
   editList_->setAccessibleName(QStringLiteral("Liste der Edukte zum Bearbeiten"));
+  editList_->setItemDelegate(new RowSizeDelegate(*editList_));
   editList_->hide();
 }
 
