@@ -9,6 +9,9 @@
 // child: redox_ui_bench --child program|bare|text <catalogue>. "program" starts
 // as the program does, its application set up as the program's; "text", the
 // labelled baseline, is a bare program with two windows and one label each.
+// redox_ui_bench --catalogue <file> writes the 301-line catalogue the bench
+// starts the program on, so that a child can be started by hand, under
+// callgrind for one (scripts/count-start-instructions.sh).
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,6 +63,13 @@ QByteArray fullCatalogue() {
              "\r\n";
   }
   return bytes;
+}
+
+bool writeCatalogue(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(fullCatalogue()) >= 0) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
 }
 
 double median(std::vector<double> values) {
@@ -145,6 +155,14 @@ double exerciseWindowStart(Seams& seams, const QString& path) {
   });
 }
 
+// The child's windows are painted: the end of its start. Kept a function of
+// its own, so that callgrind can end the instruction count where it is
+// called (--dump-before=*sayShown*).
+[[gnu::noinline]] void sayShown() {
+  std::fputs("shown\n", stdout);
+  std::fflush(stdout);
+}
+
 // Shows the windows, says so on stdout and ends.
 int runChild(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -157,8 +175,7 @@ int runChild(int argc, char* argv[]) {
   } else {
     startBareWindows(kind == "text");
   }
-  std::fputs("shown\n", stdout);
-  std::fflush(stdout);
+  sayShown();
   return 0;
 }
 
@@ -234,7 +251,7 @@ void reportProcessStarts(const std::vector<ProcessStart>& program,
               programTime, programProcessor, programPeak);
   std::printf("  baseline: two windows, one label each  %8.3f ms  %8.3f ms  %8.0f KiB\n",
               labelledTime, labelledProcessor, labelledPeak);
-  std::printf("  ratio (aim: 1.30 or less)              %8.2f     %8.2f     %8.2f\n",
+  std::printf("  ratio (aim: 1.20 or less)              %8.2f     %8.2f     %8.2f\n",
               programTime / labelledTime, programProcessor / labelledProcessor,
               programPeak / labelledPeak);
 }
@@ -247,17 +264,15 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   if (argc == 4 && QByteArray(argv[1]) == "--child") return runChild(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--catalogue") {
+    return writeCatalogue(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  }
   QApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
 
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("Redox-F.txt"));
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(fullCatalogue()) < 0) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return 1;
-  }
-  file.close();
+  if (!writeCatalogue(path)) return 1;
 
   Seams seams;
   startBareWindows(true);  // the first window of a process loads fonts and styles
