@@ -96,8 +96,9 @@ struct Seams {
   NoEditor editor;
 };
 
-double startProgram(Seams& seams, const QString& path) {
-  std::unique_ptr<redox::RedoxT> window;
+// The start window and the oxidation-number window, built and shown; `window`
+// keeps them.
+double startProgram(Seams& seams, const QString& path, std::unique_ptr<redox::RedoxT>& window) {
   return millisecondsOf([&] {
     window = std::make_unique<redox::RedoxT>(redox::PlatformSeams{seams.boxes, seams.editor}, path);
     window->show();
@@ -115,19 +116,23 @@ QWidget* bareClient(bool withText) {
   return client;
 }
 
-double startBareWindows(bool withText) {
+// The baseline's two windows, kept open by whoever starts them.
+struct BareWindows {
   std::unique_ptr<QMainWindow> start;
   std::unique_ptr<QMainWindow> working;
+};
+
+double startBareWindows(bool withText, BareWindows& windows) {
   return millisecondsOf([&] {
-    start = std::make_unique<QMainWindow>();
-    start->setCentralWidget(bareClient(withText));
-    start->setWindowState(Qt::WindowMaximized);
-    start->show();
+    windows.start = std::make_unique<QMainWindow>();
+    windows.start->setCentralWidget(bareClient(withText));
+    windows.start->setWindowState(Qt::WindowMaximized);
+    windows.start->show();
     QCoreApplication::processEvents();
-    working = std::make_unique<QMainWindow>();
-    working->setCentralWidget(bareClient(withText));
-    working->setWindowState(Qt::WindowMaximized);
-    working->show();
+    windows.working = std::make_unique<QMainWindow>();
+    windows.working->setCentralWidget(bareClient(withText));
+    windows.working->setWindowState(Qt::WindowMaximized);
+    windows.working->show();
     QCoreApplication::processEvents();
   });
 }
@@ -163,17 +168,19 @@ double exerciseWindowStart(Seams& seams, const QString& path) {
   std::fflush(stdout);
 }
 
-// Shows the windows, says so on stdout and ends.
+// Shows the windows, says so on stdout while they are still open, and ends.
 int runChild(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QByteArray kind = argv[2];
   Seams seams;
   QTranslator qtTexts;
+  std::unique_ptr<redox::RedoxT> program;
+  BareWindows bare;
   if (kind == "program") {
     redox::setUpApplication(qtTexts);
-    startProgram(seams, QString::fromLocal8Bit(argv[3]));
+    startProgram(seams, QString::fromLocal8Bit(argv[3]), program);
   } else {
-    startBareWindows(kind == "text");
+    startBareWindows(kind == "text", bare);
   }
   sayShown();
   return 0;
@@ -275,15 +282,24 @@ int main(int argc, char* argv[]) {
   if (!writeCatalogue(path)) return 1;
 
   Seams seams;
-  startBareWindows(true);  // the first window of a process loads fonts and styles
-  startProgram(seams, path);
+  // Each start's windows close after its time is taken, as a child's do.
+  const auto bareStart = [](bool withText) {
+    BareWindows windows;
+    return startBareWindows(withText, windows);
+  };
+  const auto programStart = [&] {
+    std::unique_ptr<redox::RedoxT> window;
+    return startProgram(seams, path, window);
+  };
+  bareStart(true);  // the first window of a process loads fonts and styles
+  programStart();
   std::vector<double> program;
   std::vector<double> bare;
   std::vector<double> bareWithText;
   for (int run = 0; run < runs; ++run) {
-    bare.push_back(startBareWindows(false));
-    bareWithText.push_back(startBareWindows(true));
-    program.push_back(startProgram(seams, path));
+    bare.push_back(bareStart(false));
+    bareWithText.push_back(bareStart(true));
+    program.push_back(programStart());
   }
   reportStart("start-up inside a running process (windows only):", median(program), median(bare),
               median(bareWithText));
