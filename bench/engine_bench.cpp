@@ -38,14 +38,18 @@ void analyseFormula(benchmark::State& state) {
 }
 BENCHMARK(analyseFormula);
 
-void findProductCandidates(benchmark::State& state) {
+// Over a full catalogue. Dichromate's chromium stands in few entries; the
+// oxygen of hydrogen peroxide in most of them, and every uncharged one among
+// those has its atoms counted to tell it from the educt.
+void findProductCandidates(benchmark::State& state, const char* eductFormula) {
   const redox::FormulaCatalogue catalogue = redox::FormulaCatalogue::fromLines(catalogueLines(301));
-  const redox::FormulaAnalysis educt = redox::analyseFormula("Cr2O7 2-");
+  const redox::FormulaAnalysis educt = redox::analyseFormula(eductFormula);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(redox::findProductCandidates(educt.formula, educt.element, catalogue));
+    benchmark::DoNotOptimize(redox::findProductCandidates(educt, catalogue));
   }
 }
-BENCHMARK(findProductCandidates);
+BENCHMARK_CAPTURE(findProductCandidates, dichromate, "Cr2O7 2-");
+BENCHMARK_CAPTURE(findProductCandidates, peroxide, "H2O2");
 
 void buildHalfEquation(benchmark::State& state) {
   const redox::EductSummary educt = redox::summariseEduct(redox::analyseFormula("Cr2O7 2-"));

@@ -91,11 +91,25 @@ std::optional<std::string> firstCharacterALineCannotHold(std::string_view utf8) 
   return std::string(utf8.substr(lineEnd, 1));
 }
 
+std::optional<std::string> firstCharacterANameCannotHold(std::string_view utf8) {
+  const std::size_t hash = utf8.find('#');
+  if (auto character = firstCharacterALineCannotHold(utf8.substr(0, hash))) return character;
+  if (hash == std::string_view::npos) return std::nullopt;
+  return "#";
+}
+
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
-                                  const std::filesystem::path& path) {
+                                  const std::filesystem::path& path, const TypedNames& typedNames) {
+  // A typed name comes first in its row, and so do its faults.
+  auto firstFault = [&](std::size_t row) {
+    if (row < typedNames.size() && typedNames[row]) {
+      if (auto character = firstCharacterANameCannotHold(*typedNames[row])) return character;
+    }
+    return firstCharacterALineCannotHold(rows[row]);
+  };
   std::string bytes;
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    if (std::optional<std::string> character = firstCharacterALineCannotHold(rows[row])) {
+    if (std::optional<std::string> character = firstFault(row)) {
       CatalogueSaveResult result;
       result.status = CatalogueSaveStatus::Unencodable;
       result.row = row;
@@ -114,6 +128,11 @@ CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
   CatalogueSaveResult saved;
   saved.written = std::move(bytes);
   return saved;
+}
+
+CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
+                                  const std::filesystem::path& path) {
+  return saveCatalogue(rows, path, {});
 }
 
 bool catalogueChangedOnDisk(const std::filesystem::path& path,

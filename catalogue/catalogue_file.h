@@ -38,6 +38,16 @@ CatalogueLoad loadCatalogue(const std::filesystem::path& path = kCatalogueFileNa
 // reading, or a character Windows-1252 cannot hold. None when it can hold all.
 std::optional<std::string> firstCharacterALineCannotHold(std::string_view utf8);
 
+// The first character of a typed name that a line cannot hold as a name, as
+// UTF-8: a "#", after which the next reading would go on with the formula, or
+// a character no line can hold. None when the name is whole.
+std::optional<std::string> firstCharacterANameCannotHold(std::string_view utf8);
+
+// The name each row was made from, by the row's position, where the program
+// made the row from a typed name and formula. A row read from the file has
+// none: its name ends at its first "#", at the next reading as at this one.
+using TypedNames = std::vector<std::optional<std::string>>;
+
 enum class CatalogueSaveStatus { Saved, Unencodable, WriteFailed };
 
 struct CatalogueSaveResult {
@@ -51,8 +61,10 @@ struct CatalogueSaveResult {
 // Writes the rows in their order as Windows-1252, each followed by CR LF.
 // The file is replaced as a whole or not at all (see replaceFileContent); a
 // write-protected file is refused with permission_denied. Nothing is written
-// when a row holds a character one line cannot hold, so that no row comes
-// back from the file changed or split.
+// when a row holds a character one line cannot hold, or its typed name one a
+// name cannot hold, so that no row comes back from the file changed or split.
+CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
+                                  const std::filesystem::path& path, const TypedNames& typedNames);
 CatalogueSaveResult saveCatalogue(const std::vector<std::string>& rows,
                                   const std::filesystem::path& path = kCatalogueFileName);
 

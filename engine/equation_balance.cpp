@@ -1,7 +1,10 @@
 #include "engine/equation_balance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "engine/written_symbols.h"
 
 namespace redox {
 namespace {
@@ -10,8 +13,6 @@ namespace {
 // two counts leaves the range of a 64-bit integer.
 constexpr std::int64_t kLargestCount = 1'000'000'000'000;
 
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isOpening(char c) { return c == '(' || c == '['; }
@@ -64,56 +65,72 @@ bool addGroup(AtomCounts& into, const AtomCounts& group, std::int64_t times) {
   return true;
 }
 
-// One side of the equation: its atoms and its charge, summed term by term.
+// The symbols of a formula text in the order they are written, each once.
+void appendSymbolsAsWritten(std::string_view formula, std::vector<std::string>& symbols) {
+  allWrittenSymbols(formula, [&symbols](std::string_view symbol) {
+    if (std::find(symbols.begin(), symbols.end(), symbol) == symbols.end()) {
+      symbols.emplace_back(symbol);
+    }
+    return true;
+  });
+}
+
+std::optional<std::int64_t> wholeCount(double count) {
+  if (!(count >= 0.0) || count > static_cast<double>(kLargestCount)) return std::nullopt;
+  if (std::trunc(count) != count) return std::nullopt;
+  return static_cast<std::int64_t>(count);
+}
+
+// The atoms and the charge of one side of the equation, summed term by term
+// in the order the equation is written. The symbols in that order and the
+// terms that cannot be counted are gathered for both sides together.
 class EquationSideTally {
  public:
-  void add(const AtomCounts& atoms, int charge, double times) {
+  EquationSideTally(std::vector<std::string>& symbolsAsWritten, std::vector<std::string>& uncounted)
+      : symbolsAsWritten_(symbolsAsWritten), uncounted_(uncounted) {}
+
+  // Adds `times` the formula with its charge. Where the count cannot be
+  // used, the term is named by it and `shownAs` ("1.5 e-": the electrons
+  // have no formula).
+  void add(std::string_view formula, int charge, double times, std::string_view shownAs) {
+    const auto atoms = countAtoms(formula);
+    if (!atoms) {
+      uncounted_.emplace_back(formula);
+      return;
+    }
     const auto whole = wholeCount(times);
-    if (!whole) {
-      countable_ = false;
+    if (!whole || !addGroup(atoms_, *atoms, *whole)) {
+      uncounted_.push_back(countText(times).substr(1) + " " + std::string(shownAs));
       return;
     }
-    if (!addGroup(atoms_, atoms, *whole)) {
-      countable_ = false;
-      return;
-    }
+    appendSymbolsAsWritten(formula, symbolsAsWritten_);
     charge_ += charge * *whole;  // a charge is a single digit: no overflow
   }
 
   void addFormula(const FormulaAnalysis& analysis, double times) {
-    const auto atoms = countAtoms(analysis.formula);
-    if (!atoms) {
-      countable_ = false;
-      return;
-    }
-    add(*atoms, analysis.charge, times);
+    add(analysis.formula, analysis.charge, times, analysis.formula);
   }
 
-  bool balances(const EquationSideTally& other) const {
-    return countable_ && other.countable_ && charge_ == other.charge_ && atoms_ == other.atoms_;
+  // The electrons, hydronium ions and water the equation writes on this side.
+  void addAddedTerms(const HalfEquation& equation, EquationSide side, double water) {
+    if (equation.electronSide == side) add("", -1, equation.electrons, "e-");
+    if (equation.hydroniumSide == side) add("H3O", 1, equation.hydronium, "H3O+");
+    if (water > 0.0) add("H2O", 0, water, "H2O");
   }
+
+  std::int64_t atomsOf(const std::string& symbol) const {
+    const auto found = atoms_.find(symbol);
+    return found == atoms_.end() ? 0 : found->second;
+  }
+
+  std::int64_t charge() const { return charge_; }
 
  private:
-  static std::optional<std::int64_t> wholeCount(double count) {
-    if (!(count >= 0.0) || count > static_cast<double>(kLargestCount)) return std::nullopt;
-    if (std::trunc(count) != count) return std::nullopt;
-    return static_cast<std::int64_t>(count);
-  }
-
+  std::vector<std::string>& symbolsAsWritten_;
+  std::vector<std::string>& uncounted_;
   AtomCounts atoms_;
   std::int64_t charge_ = 0;
-  bool countable_ = true;
 };
-
-void addAddedTerms(EquationSideTally& side, const HalfEquation& equation, EquationSide which,
-                   double water) {
-  static const AtomCounts noAtoms;
-  static const AtomCounts hydronium{{"H", 3}, {"O", 1}};
-  static const AtomCounts waterMolecule{{"H", 2}, {"O", 1}};
-  if (equation.electronSide == which) side.add(noAtoms, -1, equation.electrons);
-  if (equation.hydroniumSide == which) side.add(hydronium, 1, equation.hydronium);
-  if (water > 0.0) side.add(waterMolecule, 0, water);
-}
 
 }  // namespace
 
@@ -126,9 +143,9 @@ std::optional<AtomCounts> countAtoms(std::string_view formula) {
     const char c = formula[position];
     if (isBlank(c)) {
       ++position;
-    } else if (isCapital(c)) {
+    } else if (isCapitalLetter(c)) {
       const std::size_t start = position++;
-      while (position < formula.size() && isSmall(formula[position])) ++position;
+      while (position < formula.size() && isSmallLetter(formula[position])) ++position;
       const std::string_view symbol = formula.substr(start, position - start);
       const auto count = readMultiplier(formula, position);
       if (!count || !addAtoms(groups.back(), symbol, *count)) return std::nullopt;
@@ -152,15 +169,33 @@ std::optional<AtomCounts> countAtoms(std::string_view formula) {
   return std::move(groups.front());
 }
 
+EquationImbalance halfEquationImbalance(const FormulaAnalysis& educt,
+                                        const FormulaAnalysis& product,
+                                        const HalfEquation& equation) {
+  EquationImbalance imbalance;
+  std::vector<std::string> symbolsAsWritten;
+  EquationSideTally eductSide(symbolsAsWritten, imbalance.uncounted);
+  eductSide.addFormula(educt, 1.0);
+  eductSide.addAddedTerms(equation, EquationSide::Educt, equation.waterEduct);
+  EquationSideTally productSide(symbolsAsWritten, imbalance.uncounted);
+  productSide.addFormula(product, equation.coefficient);
+  productSide.addAddedTerms(equation, EquationSide::Product, equation.waterProduct);
+  if (!imbalance.uncounted.empty()) return imbalance;
+
+  for (const std::string& symbol : symbolsAsWritten) {
+    const std::int64_t left = eductSide.atomsOf(symbol);
+    const std::int64_t right = productSide.atomsOf(symbol);
+    if (left != right) imbalance.elements.push_back({symbol, left, right});
+  }
+  if (eductSide.charge() != productSide.charge()) {
+    imbalance.charge = ChargeImbalance{eductSide.charge(), productSide.charge()};
+  }
+  return imbalance;
+}
+
 bool halfEquationBalances(const FormulaAnalysis& educt, const FormulaAnalysis& product,
                           const HalfEquation& equation) {
-  EquationSideTally eductSide;
-  eductSide.addFormula(educt, 1.0);
-  addAddedTerms(eductSide, equation, EquationSide::Educt, equation.waterEduct);
-  EquationSideTally productSide;
-  productSide.addFormula(product, equation.coefficient);
-  addAddedTerms(productSide, equation, EquationSide::Product, equation.waterProduct);
-  return eductSide.balances(productSide);
+  return halfEquationImbalance(educt, product, equation).balances();
 }
 
 }  // namespace redox

@@ -13,7 +13,11 @@ bool canBeSetAsTask(std::string_view formula);
 // each row with the same chance.
 std::size_t drawnRow(double uniform, std::size_t rows);
 
-// Whether a typed answer reads as exactly the expected oxidation number.
+// Whether a typed answer gives the expected oxidation number: read exactly
+// as that number; or, for a number that is not whole, written without an
+// exponent with at least two decimals as the number rounded to that many
+// decimals half away from zero ("2,67" and "2,667" for 8/3, not "2,7"), or as
+// a fraction of whole numbers of that value ("8/3", "+16/6").
 bool isRightAnswer(std::string_view answer, double expected);
 
 }  // namespace redox

@@ -9,6 +9,7 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
+bool isDecimalSeparator(char c) { return c == '.' || c == ','; }
 
 std::string withoutBlanks(std::string_view answer) {
   std::string kept;
@@ -27,8 +28,9 @@ std::size_t skipDigits(std::string_view text, std::size_t at) {
 // The pieces of the longest leading decimal number in a text.
 struct NumberSpan {
   std::size_t signEnd = 0;      // end of the optional sign
-  std::size_t mantissaEnd = 0;  // end of digits and point
+  std::size_t mantissaEnd = 0;  // end of digits and separator
   std::size_t end = 0;          // end of the exponent, or mantissaEnd
+  std::size_t separator = std::string_view::npos;
   bool hasDigits = false;
 };
 
@@ -39,7 +41,8 @@ NumberSpan findNumber(std::string_view text) {
   const std::size_t integerEnd = skipDigits(text, at);
   span.hasDigits = integerEnd > at;
   at = integerEnd;
-  if (at < text.size() && text[at] == '.') {
+  if (at < text.size() && isDecimalSeparator(text[at])) {
+    span.separator = at;
     const std::size_t fractionEnd = skipDigits(text, at + 1);
     span.hasDigits = span.hasDigits || fractionEnd > at + 1;
     at = fractionEnd;
@@ -84,10 +87,17 @@ long long exponentValue(std::string_view exponent) {
 
 }  // namespace
 
-double readLeadingNumber(std::string_view answer) {
+WrittenNumber readWrittenNumber(std::string_view answer) {
   std::string text = withoutBlanks(answer);
   const NumberSpan span = findNumber(text);
-  if (!span.hasDigits) return 0.0;
+  if (!span.hasDigits) return {};
+
+  WrittenNumber written;
+  if (span.separator != std::string_view::npos) {
+    text[span.separator] = '.';  // from_chars knows no decimal comma
+    written.decimals = static_cast<int>(span.mantissaEnd - span.separator - 1);
+  }
+  written.exponent = span.end > span.mantissaEnd;
 
   const bool negative = span.signEnd == 1 && text[0] == '-';
   std::string_view mantissa(text.data() + span.signEnd, span.mantissaEnd - span.signEnd);
@@ -105,7 +115,33 @@ double readLeadingNumber(std::string_view answer) {
     const bool overflow = leadingMagnitude(mantissa) + exponentValue(exponent) > 0;
     value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return negative ? -value : value;
+  written.value = negative ? -value : value;
+  return written;
+}
+
+double readLeadingNumber(std::string_view answer) { return readWrittenNumber(answer).value; }
+
+std::optional<double> readFraction(std::string_view answer) {
+  const std::string text = withoutBlanks(answer);
+  const std::size_t numeratorStart = !text.empty() && isSign(text[0]) ? 1 : 0;
+  const std::size_t slash = skipDigits(text, numeratorStart);
+  if (slash == numeratorStart || slash >= text.size() || text[slash] != '/') return std::nullopt;
+  const std::size_t denominatorEnd = skipDigits(text, slash + 1);
+  if (denominatorEnd == slash + 1 || denominatorEnd != text.size()) return std::nullopt;
+
+  // A whole number beyond double's range is no fraction that could be judged.
+  auto wholeNumber = [&text](std::size_t first, std::size_t last) -> std::optional<double> {
+    double value = 0.0;
+    if (std::from_chars(text.data() + first, text.data() + last, value).ec != std::errc()) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const std::optional<double> numerator = wholeNumber(numeratorStart, slash);
+  const std::optional<double> denominator = wholeNumber(slash + 1, denominatorEnd);
+  if (!numerator || !denominator || *denominator == 0.0) return std::nullopt;
+  const double value = *numerator / *denominator;
+  return text[0] == '-' ? -value : value;
 }
 
 }  // namespace redox

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "catalogue/formula_catalogue.h"
@@ -9,15 +8,12 @@
 
 namespace redox {
 
-// The whole lines of the catalogue entries, in slot order, whose line does not
-// contain `exclusion` and whose formula contains `element`; both are plain,
-// case-sensitive substring tests. No element means no candidates.
-std::vector<std::string> findProductCandidates(std::string_view exclusion, std::string_view element,
+// Both windows' product list: the whole lines of the catalogue entries, in
+// slot order, whose formula holds the educt's element as a whole symbol (C
+// in CO2, not in Cl) and that are not the educt itself (the same charge and
+// the same atoms, however written: Fe3+ and "Fe 3+", F2O and OF2). An educt
+// without an element has no candidates.
+std::vector<std::string> findProductCandidates(const FormulaAnalysis& educt,
                                                const FormulaCatalogue& catalogue);
-
-// The exclusion text of the half-equation window: a positive ion of the bare
-// element is searched with its charge written out ("Fe3+", "Ag1+"), so that
-// the other ions of the same element stay in the list.
-std::string productSearchText(const FormulaAnalysis& educt);
 
 }  // namespace redox

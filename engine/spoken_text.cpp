@@ -1,6 +1,7 @@
 #include "engine/spoken_text.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,17 @@ std::string equationSide(const std::vector<std::string>& parts) {
   return side;
 }
 
+// "K: links 1, rechts 0"
+std::string sideByCountLine(const std::string& what, const std::string& educt,
+                            const std::string& product) {
+  return what + ": links " + educt + ", rechts " + product;
+}
+
+// "+3", "-2", and 0 without a sign.
+std::string signedCharge(std::int64_t charge) {
+  return charge > 0 ? "+" + std::to_string(charge) : std::to_string(charge);
+}
+
 }  // namespace
 
 std::string elementName(std::string_view symbol) {
@@ -124,7 +136,25 @@ std::string equationSentence(const EquationReading& equation) {
   if (right.empty()) right = "kein Produkt";
   std::string sentence = collapsedBlanks(equation.kind);
   append(sentence, ": ", left + " ergibt " + right);
+  append(sentence, "; ", collapsedBlanks(equation.mark));
   return sentence;
+}
+
+std::vector<std::string> imbalanceLines(const EquationImbalance& imbalance) {
+  if (imbalance.balances()) return {};
+  std::vector<std::string> lines{"Nicht ausgeglichen:"};
+  for (const ElementImbalance& element : imbalance.elements) {
+    lines.push_back(sideByCountLine(element.symbol, std::to_string(element.educt),
+                                    std::to_string(element.product)));
+  }
+  if (imbalance.charge) {
+    lines.push_back(sideByCountLine("Ladung", signedCharge(imbalance.charge->educt),
+                                    signedCharge(imbalance.charge->product)));
+  }
+  for (const std::string& term : imbalance.uncounted) {
+    lines.push_back("„" + term + "“ kann nicht gezählt werden");
+  }
+  return lines;
 }
 
 }  // namespace redox

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/equation_balance.h"
 
 namespace redox {
 
@@ -33,10 +36,19 @@ struct EquationReading {
   std::string coefficient;
   PanelReading product;
   std::string productElectrons, productHydronium, productWater;
+  std::string mark{};  // "nicht ausgeglichen" while it stands beside the equation
 };
 
 // The whole equation as one sentence, e.g.
-// "Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O".
+// "Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O", and after
+// it the mark when one stands: "...; nicht ausgeglichen".
 std::string equationSentence(const EquationReading& equation);
+
+// What does not balance, one line each, for the pupil who has to see it:
+// "Nicht ausgeglichen:", then "K: links 1, rechts 0" for each element that
+// differs, "Ladung: links +3, rechts +2" when the charge does, and
+// "„Fe+3“ kann nicht gezählt werden" for a term that cannot be counted.
+// Nothing when the equation balances.
+std::vector<std::string> imbalanceLines(const EquationImbalance& imbalance);
 
 }  // namespace redox

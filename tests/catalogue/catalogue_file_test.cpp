@@ -211,6 +211,66 @@ TEST(CatalogueLine, NamesTheFirstCharacterALineCannotHold) {
   }
 }
 
+// A name that holds "#" would come back cut there, the rest read as formula.
+TEST(CatalogueLine, NamesTheFirstCharacterANameCannotHold) {
+  const struct {
+    const char* name;
+    std::optional<std::string> named;
+  } cases[] = {
+      {"Eisen(III)-oxid", std::nullopt},
+      {"", std::nullopt},
+      {"Eisen#III", "#"},
+      {"#", "#"},
+      {"Eisen#III\n", "#"},
+      {"Zwei\nZeilen#", "\n"},
+      {"Pfeil \xE2\x86\x92#", "\xE2\x86\x92"},
+  };
+  for (const auto& [name, named] : cases) {
+    EXPECT_EQ(firstCharacterANameCannotHold(name), named) << name;
+  }
+}
+
+// Only a row the program made from a typed name knows where its name ends;
+// a row read from the file is written back as it was read.
+TEST_F(CatalogueFile, RefusesARowWhoseTypedNameHoldsAHash) {
+  const struct {
+    const char* description;
+    std::vector<std::string> rows;
+    TypedNames names;
+    CatalogueSaveStatus status;
+    std::size_t row;
+    std::string character;
+  } cases[] = {
+      {"typed name with #",
+       {"Blei#Pb", "Eisen#III#Fe2O3"},
+       {std::nullopt, "Eisen#III"},
+       CatalogueSaveStatus::Unencodable,
+       1,
+       "#"},
+      {"the name's fault before the formula's",
+       {"A#B\nC"},
+       {"A#B"},
+       CatalogueSaveStatus::Unencodable,
+       0,
+       "#"},
+      {"typed formula with #", {"Eisen#Fe#2"}, {"Eisen"}, CatalogueSaveStatus::Saved, 0, ""},
+      {"read from the file", {"Eisen#III#Fe2O3"}, {}, CatalogueSaveStatus::Saved, 0, ""},
+      {"fewer names than rows", {"Blei#Pb", "A#B#C"}, {"Blei"}, CatalogueSaveStatus::Saved, 0, ""},
+  };
+  for (const auto& c : cases) {
+    writeBytes("alt#Fe\r\n");
+    const CatalogueSaveResult result = saveCatalogue(c.rows, path_, c.names);
+    EXPECT_EQ(result.status, c.status) << c.description;
+    if (c.status == CatalogueSaveStatus::Saved) {
+      EXPECT_EQ(readBytes(), joined(c.rows, "\r\n")) << c.description;
+    } else {
+      EXPECT_EQ(result.row, c.row) << c.description;
+      EXPECT_EQ(result.character, c.character) << c.description;
+      EXPECT_EQ(readBytes(), "alt#Fe\r\n") << c.description;
+    }
+  }
+}
+
 // However the row got into the list, it must not come back as two lines.
 TEST_F(CatalogueFile, RefusesARowThatWouldBecomeTwoLines) {
   writeBytes("alt#Fe\r\n");
@@ -251,6 +311,84 @@ TEST_F(CatalogueFile, SavesThroughALinkIntoTheFileItNames) {
   ASSERT_EQ(saveCatalogue({"neu#Cu"}, path_).status, CatalogueSaveStatus::Saved);
   EXPECT_TRUE(fs::is_symlink(path_));
   EXPECT_EQ(readBytes(), "neu#Cu\r\n");
+}
+
+std::vector<std::string> leftoverNames(int first, int count) {
+  std::vector<std::string> names;
+  for (int number = first; number < first + count; ++number) {
+    names.push_back(std::string(kCatalogueFileName) + ".neu" + std::to_string(number));
+  }
+  return names;
+}
+
+std::vector<std::string> withNames(std::vector<std::string> names,
+                                   const std::vector<std::string>& more) {
+  names.insert(names.end(), more.begin(), more.end());
+  return names;
+}
+
+// A save cut short between writing and renaming leaves its new file behind.
+// However many stand there, the next save succeeds and removes them; what
+// only looks like one, or is no file, stays.
+TEST_F(CatalogueFile, SavesPastLeftoversOfInterruptedSavesAndRemovesThem) {
+  const std::string catalogue = kCatalogueFileName;
+  const struct {
+    const char* description;
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    std::vector<std::string> staying;
+  } cases[] = {
+      {"120 leftovers", leftoverNames(0, 120), {}, {}},
+      {"leftovers with gaps and large numbers",
+       withNames(leftoverNames(3, 2), {catalogue + ".neu99999999999999999999999"}),
+       {},
+       {}},
+      {"a folder under the first name",
+       leftoverNames(1, 1),
+       {catalogue + ".neu0"},
+       {catalogue + ".neu0"}},
+      {"names that only look like leftovers",
+       {catalogue + ".neu", catalogue + ".neu5.bak", catalogue + ".neux", catalogue + ".NEU3",
+        "Andere.txt.neu0", "x" + catalogue + ".neu0"},
+       {},
+       {catalogue + ".neu", catalogue + ".neu5.bak", catalogue + ".neux", catalogue + ".NEU3",
+        "Andere.txt.neu0", "x" + catalogue + ".neu0"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& item : fs::directory_iterator(folder_)) fs::remove_all(item.path());
+    writeBytes("alt#Fe\r\n");
+    for (const std::string& name : c.files) std::ofstream(folder_ / name) << "halb";
+    for (const std::string& name : c.folders) fs::create_directory(folder_ / name);
+
+    const CatalogueSaveResult result = saveCatalogue({"neu#Cu"}, path_);
+    EXPECT_EQ(result.status, CatalogueSaveStatus::Saved)
+        << c.description << ": " << result.error.message();
+    EXPECT_EQ(readBytes(), "neu#Cu\r\n") << c.description;
+    std::vector<std::string> left;
+    for (const fs::path& name : folderContents()) left.push_back(name.string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(withNames(c.staying, {catalogue})))
+        << c.description;
+  }
+}
+
+// Beside a catalogue reached through a link nothing is removed: the save
+// wrote beside the file the link names.
+TEST_F(CatalogueFile, RemovesLeftoversOnlyBesideTheFileItWrote) {
+  fs::create_directory(folder_ / "Schule");
+  const fs::path shared = folder_ / "Schule" / kCatalogueFileName;
+  std::ofstream(shared, std::ios::binary) << "alt#Fe\r\n";
+  std::error_code linkError;
+  fs::create_symlink(shared, path_, linkError);
+  if (linkError) GTEST_SKIP() << "this system lets this user make no link: " << linkError.message();
+  const std::string leftover = std::string(kCatalogueFileName) + ".neu0";
+  std::ofstream(folder_ / leftover) << "halb";
+  std::ofstream(folder_ / "Schule" / leftover) << "halb";
+  fs::create_symlink("nirgends", folder_ / "Schule" / (leftover + "1"));
+
+  ASSERT_EQ(saveCatalogue({"neu#Cu"}, path_).status, CatalogueSaveStatus::Saved);
+  EXPECT_TRUE(fs::exists(folder_ / leftover));
+  EXPECT_FALSE(fs::exists(folder_ / "Schule" / leftover));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "Schule" / (leftover + "1"))) << "no file of the program";
 }
 
 TEST_F(CatalogueFile, SaveCreatesAMissingFile) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace redox {
 namespace {
@@ -55,6 +57,19 @@ TEST(AtomCounts, RefuseWhatIsNoFormula) {
   }
 }
 
+// The pair as the half-equation window builds it.
+struct BuiltPair {
+  FormulaAnalysis educt;
+  FormulaAnalysis product;
+  HalfEquation equation;
+};
+
+BuiltPair built(const std::string& educt, const std::string& product) {
+  BuiltPair pair{analyseFormula(educt), analyseFormula(product), {}};
+  pair.equation = buildHalfEquation(summariseEduct(pair.educt), pair.product);
+  return pair;
+}
+
 struct BalanceCase {
   std::string educt;
   std::string product;
@@ -69,10 +84,8 @@ class HalfEquationBalance : public testing::TestWithParam<BalanceCase> {};
 
 TEST_P(HalfEquationBalance, CountsBothSidesOfTheBuiltEquation) {
   const BalanceCase& c = GetParam();
-  const FormulaAnalysis educt = analyseFormula(c.educt);
-  const FormulaAnalysis product = analyseFormula(c.product);
-  const HalfEquation equation = buildHalfEquation(summariseEduct(educt), product);
-  EXPECT_EQ(halfEquationBalances(educt, product, equation), c.balances);
+  const BuiltPair pair = built(c.educt, c.product);
+  EXPECT_EQ(halfEquationBalances(pair.educt, pair.product, pair.equation), c.balances);
 }
 
 // Worked by hand, e.g. Cr2O7 2- + 6 e- + 8 H3O+ -> Cr2O3 + 12 H2O: Cr 2 = 2,
@@ -112,6 +125,79 @@ TEST(HalfEquationBalance, NonWholeCountsDoNotBalance) {
   const FormulaAnalysis magnetite = analyseFormula("Fe3O4");
   const HalfEquation fromIron = buildHalfEquation(summariseEduct(analyseFormula("Fe")), magnetite);
   EXPECT_FALSE(halfEquationBalances(analyseFormula("Fe"), magnetite, fromIron));
+}
+
+struct ImbalanceCase {
+  std::string educt;
+  std::string product;
+  std::vector<ElementImbalance> elements;
+  std::vector<std::string> uncounted;
+};
+
+void PrintTo(const ImbalanceCase& c, std::ostream* out) {
+  *out << '"' << c.educt << "\" -> \"" << c.product << '"';
+}
+
+class HalfEquationImbalance : public testing::TestWithParam<ImbalanceCase> {};
+
+TEST_P(HalfEquationImbalance, NamesWhatDiffersAndNothingElse) {
+  const ImbalanceCase& c = GetParam();
+  const BuiltPair pair = built(c.educt, c.product);
+  const EquationImbalance imbalance =
+      halfEquationImbalance(pair.educt, pair.product, pair.equation);
+  EXPECT_EQ(imbalance.elements, c.elements);
+  EXPECT_EQ(imbalance.charge, std::nullopt);
+  EXPECT_EQ(imbalance.uncounted, c.uncounted);
+  EXPECT_EQ(imbalance.balances(), c.elements.empty() && c.uncounted.empty());
+}
+
+// Worked by hand from the builder's terms; the element lines follow the
+// equation as it is read, so the counter-ion K comes before the H of the
+// hydronium ions.
+INSTANTIATE_TEST_SUITE_P(HandWorked, HalfEquationImbalance,
+                         testing::Values(
+                             // KMnO4 + 5 e- + 7 H3O+ -> Mn2+ + 11 H2O: K 1 | 0, Mn 1 | 1,
+                             // O 4 + 7 | 11, H 21 | 22, charge -5 + 7 | +2
+                             ImbalanceCase{"KMnO4", "Mn2+", {{"K", 1, 0}, {"H", 21, 22}}, {}},
+                             // HCl + H2O -> Cl2 + e- + H3O+: H 1 + 2 | 3, Cl 1 | 2, O 1 | 1,
+                             // charge 0 | -1 + 1
+                             ImbalanceCase{"HCl", "Cl2", {{"Cl", 1, 2}}, {}},
+                             // K2Cr2O7 + 6 e- + 12 H3O+ -> 2 Cr3+ + 19 H2O: K 2 | 0, Cr 2 | 2,
+                             // O 7 + 12 | 19, H 36 | 38, charge -6 + 12 | +6
+                             ImbalanceCase{"K2Cr2O7", "Cr3+", {{"K", 2, 0}, {"H", 36, 38}}, {}},
+                             // Cr2O7 2- + 6 e- + 14 H3O+ -> 2 Cr3+ + 21 H2O: every element and the
+                             // charge balance, so nothing is named
+                             ImbalanceCase{"Cr2O7 2-", "Cr3+", {}, {}},
+                             // Cl2 + 2 e- + 2 H3O+ -> 2 NaCl + 2 H2O: Cl 2 | 2, H 6 | 4, O 2 | 2,
+                             // Na 0 | 2, charge -2 + 2 | 0; Na stands only on the product side,
+                             // so it comes last
+                             ImbalanceCase{"Cl2", "NaCl", {{"H", 6, 4}, {"Na", 0, 2}}, {}},
+                             // a product the counter cannot read: the sides are not compared
+                             ImbalanceCase{"Fe2+", "Fe+3", {}, {"Fe+3"}},
+                             // Fe + 20/3 H2O -> Fe3O4 + 8/3 e- + 8/3 H3O+ (the oxidation number
+                             // 8/3): no term with a count that is not whole can be counted
+                             ImbalanceCase{"Fe",
+                                           "Fe3O4",
+                                           {},
+                                           {"6.66666666666667 H2O", "2.66666666666667 e-",
+                                            "2.66666666666667 H3O+"}}));
+
+// The builder always balances the charge with hydronium ions; only an
+// equation written otherwise can leave it unbalanced.
+TEST(HalfEquationImbalance, NamesBothChargesWhereTheyDiffer) {
+  const auto [educt, product, equation] = built("Fe2+", "Fe3+");
+  ASSERT_FALSE(halfEquationImbalance(educt, product, equation).charge.has_value());
+
+  HalfEquation withoutElectrons = equation;
+  withoutElectrons.electronSide = EquationSide::None;
+  EXPECT_EQ(halfEquationImbalance(educt, product, withoutElectrons).charge,
+            (ChargeImbalance{2, 3}));
+  HalfEquation threeElectrons = equation;
+  threeElectrons.electrons = 3;
+  const EquationImbalance imbalance = halfEquationImbalance(educt, product, threeElectrons);
+  EXPECT_EQ(imbalance.charge, (ChargeImbalance{2, 0}));
+  EXPECT_TRUE(imbalance.elements.empty());
+  EXPECT_FALSE(halfEquationBalances(educt, product, threeElectrons));
 }
 
 }  // namespace

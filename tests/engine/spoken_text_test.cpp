@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace redox {
 namespace {
@@ -63,6 +65,8 @@ TEST(SpokenText, EquationSentenceReadsBothRowsWithTheirTerms) {
   const PanelReading chromium{"Cr", "3+", "", "+", "3"};
   const PanelReading sulfite{"SO3", "2-", "", "+", "4"};
   const PanelReading sulfate{"SO4", "2-", "", "+", "6"};
+  const PanelReading permanganate{"KMnO4", "", "", "+", "7"};
+  const PanelReading manganese{"Mn", "2+", "", "+", "2"};
   const EquationCase cases[] = {
       {{" Reduktion ", dichromate, " +  6 e- ", " +  14  H3O+ ", "", "2", chromium, "", "",
         "+  21  H2O"},
@@ -76,8 +80,32 @@ TEST(SpokenText, EquationSentenceReadsBothRowsWithTheirTerms) {
       {{"", dichromate, "", "", "", "", {}, "", "", ""}, "Cr2O7 2- ergibt kein Produkt"},
       {{" Oxidation", {}, "", "", "", "", sulfate, " +  2 e- ", "", ""},
        "Oxidation: kein Edukt ergibt SO4 2- + 2 e-"},
+      // an equation that does not balance carries its mark to the end
+      {{" Reduktion ", permanganate, " +  5 e- ", " +  7  H3O+ ", "", "", manganese, "", "",
+        "+  11  H2O", "nicht ausgeglichen"},
+       "Reduktion: KMnO4 + 5 e- + 7 H3O+ ergibt Mn 2+ + 11 H2O; nicht ausgeglichen"},
   };
   for (const EquationCase& c : cases) EXPECT_EQ(equationSentence(c.equation), c.sentence);
+}
+
+struct ImbalanceLinesCase {
+  EquationImbalance imbalance;
+  std::vector<std::string> lines;
+};
+
+TEST(SpokenText, ImbalanceLinesNameOnlyWhatDiffers) {
+  const ImbalanceLinesCase cases[] = {
+      {{{{"K", 1, 0}, {"H", 21, 22}}, std::nullopt, {}},
+       {"Nicht ausgeglichen:", "K: links 1, rechts 0", "H: links 21, rechts 22"}},
+      {{{}, ChargeImbalance{3, 2}, {}}, {"Nicht ausgeglichen:", "Ladung: links +3, rechts +2"}},
+      {{{{"Cl", 1, 2}}, ChargeImbalance{-2, 0}, {}},
+       {"Nicht ausgeglichen:", "Cl: links 1, rechts 2", "Ladung: links -2, rechts 0"}},
+      {{{}, std::nullopt, {"Fe+3", "1.5 e-"}},
+       {"Nicht ausgeglichen:", "„Fe+3“ kann nicht gezählt werden",
+        "„1.5 e-“ kann nicht gezählt werden"}},
+      {{}, {}},
+  };
+  for (const ImbalanceLinesCase& c : cases) EXPECT_EQ(imbalanceLines(c.imbalance), c.lines);
 }
 
 }  // namespace

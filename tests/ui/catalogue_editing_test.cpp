@@ -7,6 +7,7 @@
 
 #include "list_rows.h"
 #include "start_window_fixture.h"
+#include "ui/parts/typed_rows.h"
 #include "ui/windows/start_window.h"
 #include "window_lookup.h"
 
@@ -37,8 +38,10 @@ class CatalogueEditingTest : public QObject {
   void emptyAnswerAddsNothing_data();
   void emptyAnswerAddsNothing();
   void entryWindows1252CannotHoldIsRefused();
-  void entryWithALineEndIsRefused_data();
-  void entryWithALineEndIsRefused();
+  void entryThatWouldComeBackSplitIsRefused_data();
+  void entryThatWouldComeBackSplitIsRefused();
+  void hashInAFormulaIsKept();
+  void saveRefusesARowWhoseTypedNameHoldsAHash();
   void saveWritesEveryRowSortedWithCrLf();
   void saveCreatesAMissingFile();
   void unreadableFileIsNeverOverwritten();
@@ -150,8 +153,8 @@ void CatalogueEditingTest::insertionPlacesTheRowInOrder_data() {
                                   << "Zn" << 5;
   QTest::newRow("blanks kept") << " Zinn "
                                << " Sn" << 0;
-  QTest::newRow("# inside the name") << "Z#1"
-                                     << "Zn" << 4;
+  QTest::newRow("# inside the formula") << "Z"
+                                        << "1#Zn" << 4;
 }
 
 void CatalogueEditingTest::insertionPlacesTheRowInOrder() {
@@ -213,7 +216,7 @@ void CatalogueEditingTest::entryWindows1252CannotHoldIsRefused() {
   QVERIFY(rowsOf(editList()).contains(QStringLiteral("Euro-Münze#Cu€")));
 }
 
-void CatalogueEditingTest::entryWithALineEndIsRefused_data() {
+void CatalogueEditingTest::entryThatWouldComeBackSplitIsRefused_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("formula");
   QTest::addColumn<QString>("named");
@@ -226,10 +229,20 @@ void CatalogueEditingTest::entryWithALineEndIsRefused_data() {
   QTest::newRow("CR LF alone") << "\r\n"
                                << "O2"
                                << "U+000D";
+  QTest::newRow("# in the name") << "Eisen#III"
+                                 << "Fe2O3"
+                                 << "„#“ (U+0023) trennt";
+  QTest::newRow("# alone as the name") << "#"
+                                       << "Fe"
+                                       << "U+0023";
+  QTest::newRow("# in the name before a line end") << "A#B"
+                                                   << "Fe\r3+"
+                                                   << "U+0023";
 }
 
-// A line end inside a row would split it in two at the next start.
-void CatalogueEditingTest::entryWithALineEndIsRefused() {
+// A line end inside a row would split it in two at the next start, and a
+// "#" in the name would end the name there.
+void CatalogueEditingTest::entryThatWouldComeBackSplitIsRefused() {
   QFETCH(QString, name);
   QFETCH(QString, formula);
   QFETCH(QString, named);
@@ -244,6 +257,44 @@ void CatalogueEditingTest::entryWithALineEndIsRefused() {
   QCOMPARE(fixture_->boxes.messages[0].text, QStringLiteral("Nicht eingefügt !"));
   QVERIFY2(fixture_->boxes.messages[0].title.contains(named),
            qPrintable(fixture_->boxes.messages[0].title));
+}
+
+// Everything after the name's end is the formula, "#" included.
+void CatalogueEditingTest::hashInAFormulaIsKept() {
+  makeWindow();
+  trigger("menEl");
+  fixture_->boxes.messages.clear();
+  fixture_->boxes.typedTexts = {QStringLiteral("Eisen(III)-oxid"), QStringLiteral("Fe2O3#rot")};
+  trigger("menEe");
+  trigger("menEs");
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{0});
+  QVERIFY(fixture_->folder.readBytes().contains("\r\nEisen(III)-oxid#Fe2O3#rot\r\n"));
+}
+
+// However a row with a typed name got into the list, a save refuses it as
+// it refuses a line end; rows read from the file keep their "#" where they
+// stand.
+void CatalogueEditingTest::saveRefusesARowWhoseTypedNameHoldsAHash() {
+  fixture_->folder.writeLines({QStringLiteral("Eisen#III#Fe2O3")});
+  makeWindow();
+  const QByteArray before = fixture_->folder.readBytes();
+  trigger("menEl");
+  redox::insertTypedRow(editList(), 0, QStringLiteral("Blei#II"), QStringLiteral("Pb2+"));
+  trigger("menEs");
+
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QCOMPARE(fixture_->boxes.messages[0].text, QStringLiteral("Nicht gespeichert !"));
+  QCOMPARE(fixture_->boxes.messages[0].title,
+           QStringLiteral("Zeile 1 der Liste enthält im Namen das Zeichen „#“ (U+0023), das in "
+                          "der Datei Redox-F.txt den Namen von der Formel trennt; die Datei "
+                          "bleibt, wie sie war."));
+  QCOMPARE(fixture_->folder.readBytes(), before);
+  QVERIFY(editList().isVisible());
+
+  delete editList().takeItem(0);
+  trigger("menEs");
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QCOMPARE(fixture_->folder.readBytes(), QByteArray("Eisen#III#Fe2O3\r\n"));
 }
 
 // The line without "#" came from the file; saving must not lose it.

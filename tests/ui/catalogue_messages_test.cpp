@@ -2,24 +2,9 @@
 
 #include <QTest>
 
+#include "every_catalogue_message.h"
+
 using redox::MessageBoxRequest;
-
-namespace {
-
-redox::CatalogueLoad loadWithEveryProblem() {
-  redox::CatalogueLoad load;
-  load.linesWithoutHash = {3, 7};
-  load.linesPastCapacity = 99699;
-  return load;
-}
-
-redox::CatalogueLoad loadIn(redox::CatalogueFileState state) {
-  redox::CatalogueLoad load;
-  load.state = state;
-  return load;
-}
-
-}  // namespace
 
 Q_DECLARE_METATYPE(MessageBoxRequest)
 
@@ -33,24 +18,7 @@ class CatalogueMessagesTest : public QObject {
 
 void CatalogueMessagesTest::sentenceIsReadableBesideTheTitle_data() {
   QTest::addColumn<MessageBoxRequest>("message");
-  const QString file = QStringLiteral("Redox-F.txt");
-
-  const auto loadMessages = redox::catalogueLoadMessages(loadWithEveryProblem(), file);
-  QTest::newRow("lines without #") << loadMessages.at(0);
-  QTest::newRow("too many entries") << loadMessages.at(1);
-  QTest::newRow("missing file")
-      << redox::catalogueLoadMessages(loadIn(redox::CatalogueFileState::Missing), file).at(0);
-  QTest::newRow("unreadable file")
-      << redox::catalogueLoadMessages(loadIn(redox::CatalogueFileState::Unreadable), file).at(0);
-  QTest::newRow("unreadable file kept") << redox::unreadableCatalogueKeptMessage(file);
-  QTest::newRow("failed save") << redox::catalogueNotWrittenMessage(
-      file, std::make_error_code(std::errc::no_space_on_device));
-  QTest::newRow("row Windows-1252 cannot hold")
-      << redox::rowNotEncodableMessage(file, 4, QStringLiteral("→"));
-  QTest::newRow("refused character") << redox::entryNotEncodableMessage(file, QStringLiteral("→"));
-  QTest::newRow("no file for the editor") << redox::catalogueMissingForEditorMessage(file);
-  QTest::newRow("no editor") << redox::editorNotStartedMessage(file);
-  QTest::newRow("changed outside") << redox::catalogueChangedOutsideQuestion(file);
+  for (const auto& [name, message] : everyCatalogueMessage()) QTest::newRow(name) << message;
 }
 
 // A window manager cuts a long title; the informative text shows it whole.

@@ -13,9 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <functional>
 
+#include "box_watch.h"
 #include "control_look.h"
 #include "control_place.h"
 #include "list_rows.h"
@@ -97,6 +99,7 @@ class ExerciseWindowTest : public QObject {
   void realBoxesClosedByTheirFrame_data();
   void realBoxesClosedByTheirFrame();
   void otherWindowsCannotBeUsedDuringAnExercise();
+  void compoundListIsSoundAfterTheExerciseBoxes();
 
  private:
   void openWindow();
@@ -513,20 +516,41 @@ void ExerciseWindowTest::answers_data() {
     bool right;
   };
   const Row rows[] = {
-      {"NH3", "-3", true},         {"NH3", " - 3 ", true},
-      {"NH3", "-3.0", true},       {"NH3", "-3abc", true},
-      {"NH3", "-3,9", true},       {"NH3", "3", false},
-      {"NH3", "\u22123", false},   {"H2SO4", "+6", true},
-      {"H2SO4", "6", true},        {"H2SO4", " 6 ", true},
-      {"H2SO4", "\t6\n", true},    {"H2SO4", "-6", false},
-      {"Cl2", " ", true},          {"Cl2", "null", true},
-      {"Cl2", "0", true},          {"Cl2", "-0", true},
-      {"Cl2", "1", false},         {"Fe3O4", "2.6666666666666665", true},
-      {"Fe3O4", "2.67", false},    {"Fe3O4", "2.666666666666667", false},
-      {"Fe3O4", "8/3", false},     {"Fe3O4", "2,6666666666666665", false},
-      {"S4O6 2-", "2,5", false},   {"S4O6 2-", "2.5", true},
-      {"S4O6 2-", "25E-1", true},  {"Mn2+", "2,5", true},
-      {"KMnO4", "1e999", false},   {"KMnO4", "7\u00e4\u00f6\u00fc", true},
+      {"NH3", "-3", true},
+      {"NH3", " - 3 ", true},
+      {"NH3", "-3.0", true},
+      {"NH3", "-3abc", true},
+      {"NH3", "-3,9", false},
+      {"NH3", "3", false},
+      {"NH3", "\u22123", false},
+      {"H2SO4", "+6", true},
+      {"H2SO4", "6", true},
+      {"H2SO4", " 6 ", true},
+      {"H2SO4", "\t6\n", true},
+      {"H2SO4", "-6", false},
+      {"Cl2", " ", true},
+      {"Cl2", "null", true},
+      {"Cl2", "0", true},
+      {"Cl2", "-0", true},
+      {"Cl2", "1", false},
+      {"Fe3O4", "2.6666666666666665", true},
+      {"Fe3O4", "2,66666666666667", true},
+      {"Fe3O4", "2,67", true},
+      {"Fe3O4", "2.67", true},
+      {"Fe3O4", "2.666666666666667", true},
+      {"Fe3O4", "8/3", true},
+      {"Fe3O4", "+16/6", true},
+      {"Fe3O4", "2,7", false},
+      {"Fe3O4", "2,66", false},
+      {"Fe3O4", "3", false},
+      {"S4O6 2-", "2,5", true},
+      {"S4O6 2-", "2.5", true},
+      {"S4O6 2-", "25E-1", true},
+      {"S4O6 2-", "5/2", true},
+      {"Mn2+", "2,5", false},
+      {"Mn2+", "2,0", true},
+      {"KMnO4", "1e999", false},
+      {"KMnO4", "7\u00e4\u00f6\u00fc", true},
       {"KMnO4", "\u00e47", false},
   };
   for (const Row& row : rows) {
@@ -699,53 +723,12 @@ void ExerciseWindowTest::withoutARandomSourceTheClockDraws() {
 
 namespace {
 
-// Acts on the real boxes one after another from a timer, since each waits
-// modally for its answer. A box that comes when no step is left is closed.
-class BoxSteps : public QObject {
- public:
-  using Step = std::function<void(QWidget&)>;
-
-  explicit BoxSteps(std::deque<Step> steps) : steps_(std::move(steps)) {
-    connect(&poll_, &QTimer::timeout, this, &BoxSteps::actOnOpenBox);
-    poll_.start(10);
-  }
-
-  int boxesSeen = 0;
-  int unexpectedBoxes = 0;
-
- private:
-  void actOnOpenBox() {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible()) return;
-    ++boxesSeen;
-    if (steps_.empty()) {
-      ++unexpectedBoxes;
-      box->close();
-      return;
-    }
-    const Step step = steps_.front();
-    steps_.pop_front();
-    step(*box);
-  }
-
-  std::deque<Step> steps_;
-  QTimer poll_;
-};
-
 BoxSteps::Step typeAnswer(const QString& answer) {
   return [answer](QWidget& box) {
     auto* edit = box.findChild<QLineEdit*>();
     QTest::keyClicks(edit, answer);
     QTest::keyClick(edit, Qt::Key_Return);
   };
-}
-
-BoxSteps::Step press(QMessageBox::StandardButton button) {
-  return [button](QWidget& box) { dynamic_cast<QMessageBox&>(box).button(button)->click(); };
-}
-
-BoxSteps::Step closeByFrame() {
-  return [](QWidget& box) { box.close(); };
 }
 
 struct ShownMessage {
@@ -902,6 +885,48 @@ void ExerciseWindowTest::otherWindowsCannotBeUsedDuringAnExercise() {
 
   QTest::mouseClick(start.windowHandle(), Qt::LeftButton, {}, cmdRZCentre);
   QCOMPARE(cmdRZClicks.count(), 1);
+}
+
+// The exercise's boxes open from the click on "Aufgaben", on its release;
+// the compound list of the free mode gets none of the presses, moves and
+// releases made on it while a box stands, and afterwards chooses as usual.
+void ExerciseWindowTest::compoundListIsSoundAfterTheExerciseBoxes() {
+  fixture_->folder.writeLines({"Ammoniak#NH3", "Chlor#Cl2", "Eisen#Fe"});
+  redox::QtModalBoxes realBoxes;
+  redox::RedoxT start({realBoxes, fixture_->editor, &fixture_->random},
+                      fixture_->folder.cataloguePath());
+  openWindowFrom(start);
+  trigger("menRZB");
+  QListWidget& compounds = list("List1");
+  QWindow& frame = *uebung_->windowHandle();
+  QSignalSpy runs(uebung_->findChild<QPushButton*>(QStringLiteral("cmdFormel")),
+                  &QPushButton::clicked);
+  QMenuBar* bar = uebung_->menuBar();
+  const QPoint aufgaben = bar->mapTo(
+      uebung_,
+      bar->actionGeometry(uebung_->findChild<QAction*>(QStringLiteral("menRZUe"))).center());
+
+  auto handleTheList = [&](BoxSteps::Step then) {
+    return [&, then](QWidget& box) {
+      QTest::mousePress(&frame, Qt::LeftButton, {}, rowInWindow(compounds, 0));
+      QTest::mouseMove(&frame, rowInWindow(compounds, 1));
+      QTest::mouseRelease(&frame, Qt::LeftButton, {}, rowInWindow(compounds, 1));
+      then(box);
+    };
+  };
+  BoxSteps steps({handleTheList(typeAnswer(QStringLiteral("99"))),
+                  handleTheList(press(QMessageBox::Ok)), handleTheList(closeByFrame())});
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, aufgaben);
+  QCOMPARE(steps.boxesSeen, 3);
+  QCOMPARE(runs.count(), 1);  // the task's analysis
+  QCOMPARE(compounds.selectedItems(), QList<QListWidgetItem*>{});
+
+  QTest::mouseMove(&frame, rowInWindow(compounds, 2));
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, rowInWindow(compounds, 1));
+  QCOMPARE(runs.count(), 2);
+  QCOMPARE(formelEin_->text(), QStringLiteral("Cl2"));
+  QCOMPARE(compounds.selectedItems(), QList<QListWidgetItem*>{compounds.item(1)});
+  QCOMPARE(steps.unexpectedBoxes, 0);
 }
 
 QTEST_MAIN(ExerciseWindowTest)

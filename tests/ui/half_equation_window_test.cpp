@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <QFile>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "box_watch.h"
 #include "control_look.h"
@@ -138,24 +141,26 @@ class HalfEquationWindowTest : public QObject {
   void workedBuilds_data();
   void workedBuilds();
   void warningStandsOverTheProductAndNotTheNewTerms();
+  void markStandsBesideAnEquationThatDoesNotBalance();
   void buildsReplaceEachOther();
   void newEductKeepsTheProductRowAndCoefficient();
   void newEquationThenAProduct();
   void emptyFormulaStopsTheAnalysis();
   void eductWithoutElementGetsNoProducts();
   void productWithoutElementEmptiesTheEquation();
-  void productLists_data();
-  void productLists();
 
   void helpTextComesAndGoes();
   void mediumButtons();
   void hauptfensterKeepsEverything();
   void keyboardChoiceRunsEachRowOnce();
   void realBoxesShowTheirTexts();
+  void listIsSoundAfterTheWarningBox_data();
+  void listIsSoundAfterTheWarningBox();
   void everyShippedPairBalancesOrWarns();
 
  private:
   void openWindow();
+  void openWindowFrom(redox::RedoxT& start);
   void chooseEduct(const QString& name);
   void chooseProduct(const QString& formula);
   QStringList texts(const auto& names) const;
@@ -178,8 +183,12 @@ void HalfEquationWindowTest::cleanup() {
 
 void HalfEquationWindowTest::openWindow() {
   start_ = &fixture_->makeStartWindow();
-  start_->show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(*start_, "cmdUebungG", "frmGleichung"));
+  openWindowFrom(*start_);
+}
+
+void HalfEquationWindowTest::openWindowFrom(redox::RedoxT& start) {
+  start.show();
+  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
   QVERIFY(window_ != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -340,55 +349,59 @@ void HalfEquationWindowTest::workedBuilds_data() {
   QTest::addColumn<QStringList>("equation");    // kEquationLabels
   QTest::addColumn<QStringList>("productRow");  // kProductRowLabels
   QTest::addColumn<bool>("warning");
+  QTest::addColumn<QStringList>("imbalance");  // the warning's lines
 
   QTest::newRow("MnO4 - to Mn2+") << "Permanganat-Ion"
                                   << "Mn2+" << QStringList{"", " Reduktion ",  " +  5 e- ",
                                                            "", " +  8  H3O+ ", "",
                                                            "", "+  12  H2O"}
                                   << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"}
-                                  << false;
+                                  << false << QStringList();
   QTest::newRow("Cr2O7 2- to Cr3+")
       << "Dichromat-Ion"
       << "Cr3+"
       << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  14  H3O+ ", "", "", "+  21  H2O"}
-      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << false;
+      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << false << QStringList();
   QTest::newRow("SO3 2- to SO4 2-")
       << "Sulfit-Ion"
       << "SO4 2-"
       << QStringList{"", " Oxidation", "", " +  2 e- ", "", " +  2  H3O+ ", "+  3  H2O", ""}
-      << QStringList{"S", "O", "", "", "4", "", "2", "-", "+", "6"} << false;
+      << QStringList{"S", "O", "", "", "4", "", "2", "-", "+", "6"} << false << QStringList();
   QTest::newRow("H2O2 to H2O") << "Wasserstoffperoxid"
                                << "H2O" << QStringList{"2", " Reduktion ",  " +  2 e- ",
                                                        "",  " +  2  H3O+ ", "",
                                                        "",  "+  2  H2O"}
-                               << QStringList{"H", "O", "", "2", "", "", "", "", "-", "2"} << false;
+                               << QStringList{"H", "O", "", "2", "", "", "", "", "-", "2"} << false
+                               << QStringList();
   QTest::newRow("Cr2O7 2- to CrO4 2-")
       << "Dichromat-Ion"
       << "CrO4 2-"
       << QStringList{"2", " keine Redoxreaktion ", "", "", "", " +  2  H3O+ ", "+  3  H2O", ""}
-      << QStringList{"Cr", "O", "", "", "4", "", "2", "-", "+", "6"} << false;
+      << QStringList{"Cr", "O", "", "", "4", "", "2", "-", "+", "6"} << false << QStringList();
   QTest::newRow("HCl to Cl2") << "Chlorwasserstoff"
                               << "Cl2" << QStringList{"", " Oxidation",   "",          " +  1 e- ",
                                                       "", " +  1  H3O+ ", "+  1  H2O", ""}
-                              << QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"} << true;
+                              << QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"} << true
+                              << QStringList{"Nicht ausgeglichen:", "Cl: links 1, rechts 2"};
   // The product carries the educt's own index: it counts all its atoms.
   QTest::newRow("Cr2O7 2- to Cr2O3")
       << "Dichromat-Ion"
       << "Cr2O3"
       << QStringList{"", " Reduktion ", " +  6 e- ", "", " +  8  H3O+ ", "", "", "+  12  H2O"}
-      << QStringList{"Cr", "O", "", "2", "3", "", "", "", "+", "3"} << false;
+      << QStringList{"Cr", "O", "", "2", "3", "", "", "", "+", "3"} << false << QStringList();
   // The potassium has nowhere to go: the equation is shown, with the warning.
-  QTest::newRow("KMnO4 to Mn2+") << "Kaliumpermanganat"
-                                 << "Mn2+" << QStringList{"", " Reduktion ",  " +  5 e- ",
-                                                          "", " +  7  H3O+ ", "",
-                                                          "", "+  11  H2O"}
-                                 << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"}
-                                 << true;
+  QTest::newRow("KMnO4 to Mn2+")
+      << "Kaliumpermanganat"
+      << "Mn2+"
+      << QStringList{"", " Reduktion ", " +  5 e- ", "", " +  7  H3O+ ", "", "", "+  11  H2O"}
+      << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"} << true
+      << QStringList{"Nicht ausgeglichen:", "K: links 1, rechts 0", "H: links 21, rechts 22"};
   QTest::newRow("K2Cr2O7 to Cr3+")
       << "Kaliumdichromat"
       << "Cr3+"
       << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  12  H3O+ ", "", "", "+  19  H2O"}
-      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << true;
+      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << true
+      << QStringList{"Nicht ausgeglichen:", "K: links 2, rechts 0", "H: links 36, rechts 38"};
 }
 
 void HalfEquationWindowTest::workedBuilds() {
@@ -397,6 +410,7 @@ void HalfEquationWindowTest::workedBuilds() {
   QFETCH(QStringList, equation);
   QFETCH(QStringList, productRow);
   QFETCH(bool, warning);
+  QFETCH(QStringList, imbalance);
 
   openWindow();
   chooseEduct(educt);
@@ -404,6 +418,7 @@ void HalfEquationWindowTest::workedBuilds() {
   QCOMPARE(texts(kEquationLabels), equation);
   QCOMPARE(label("lblKoeffE").isVisible(), true);
   QCOMPARE(texts(kProductRowLabels), productRow);
+  QCOMPARE(label("lblNichtAusgeglichen").isVisible(), !imbalance.isEmpty());
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{warning ? 1u : 0u});
   if (!warning) return;
   const redox::MessageBoxRequest& box = fixture_->boxes.messages.front();
@@ -411,7 +426,7 @@ void HalfEquationWindowTest::workedBuilds() {
   QCOMPARE(box.title, kWarningTitle);
   QCOMPARE(box.icon, redox::BoxIcon::Critical);
   QCOMPARE(box.buttons, redox::BoxButtons::Ok);
-  QCOMPARE(box.informativeText, QString());
+  QCOMPARE(box.informativeText, imbalance.join(QLatin1Char('\n')));
 }
 
 // Behind the warning the new product and its coefficient stand already; the
@@ -444,6 +459,49 @@ void HalfEquationWindowTest::warningStandsOverTheProductAndNotTheNewTerms() {
   QCOMPARE(behindTheBox, (QStringList{"2", "", "", "", "", "", "", ""}));
   QVERIFY(coefficientVisible);
   QCOMPARE(productBehindTheBox.first(), QStringLiteral("Cr"));
+}
+
+// The mark stands free of every other control, also beside the widest kind of
+// step, and goes with whatever replaces or clears the equation.
+void HalfEquationWindowTest::markStandsBesideAnEquationThatDoesNotBalance() {
+  openWindow();
+  QLabel& mark = label("lblNichtAusgeglichen");
+  auto spokenEquation = [this] { return list("List2").accessibleDescription(); };
+  QVERIFY(!mark.isVisible());
+
+  // MnO4 - to KMnO4: no redox reaction, and the potassium comes from nowhere
+  chooseEduct(QStringLiteral("Permanganat-Ion"));
+  chooseProduct(QStringLiteral("KMnO4"));
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
+  QVERIFY(mark.isVisible());
+  QCOMPARE(mark.text(), QStringLiteral("nicht ausgeglichen"));
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" keine Redoxreaktion "));
+  const QStringList differences = clientControlDifferences<QLabel>(
+      *window_, QStringLiteral("lblNichtAusgeglichen"),
+      LabelLook{pxRect(3840, 360, 2775, 375), QStringLiteral("MS Sans Serif"), 13.5, false,
+                QColor(255, 0, 0)});
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+  QVERIFY(mark.sizeHint().width() <= mark.width());
+  for (QWidget* control :
+       window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (control == &mark || !control->isVisible()) continue;
+    QVERIFY2(!control->geometry().intersects(mark.geometry()), qPrintable(control->objectName()));
+  }
+  QVERIFY(spokenEquation().endsWith(QStringLiteral("; nicht ausgeglichen")));
+
+  const std::pair<const char*, std::function<void()>> takenAwayBy[] = {
+      {"a product that balances", [this] { chooseProduct(QStringLiteral("Mn2+")); }},
+      {"neue Gleichung",
+       [this] { window_->findChild<QPushButton*>(QStringLiteral("cmdNeu"))->click(); }},
+      {"a new educt", [this] { chooseEduct(QStringLiteral("Permanganat-Ion")); }},
+  };
+  for (const auto& [what, takeAway] : takenAwayBy) {
+    chooseProduct(QStringLiteral("KMnO4"));
+    QVERIFY2(mark.isVisible(), what);
+    takeAway();
+    QVERIFY2(!mark.isVisible(), what);
+    QVERIFY2(!spokenEquation().contains(QStringLiteral("nicht ausgeglichen")), what);
+  }
 }
 
 void HalfEquationWindowTest::buildsReplaceEachOther() {
@@ -534,32 +592,6 @@ void HalfEquationWindowTest::productWithoutElementEmptiesTheEquation() {
   for (const QString& text : texts(kEquationLabels)) QCOMPARE(text, QString());
   QCOMPARE(texts(kProductRowLabels), (QStringList{"O", "", "", "2", "", "", "", "", "", ""}));
   QVERIFY(fixture_->boxes.messages.empty());
-}
-
-void HalfEquationWindowTest::productLists_data() {
-  QTest::addColumn<QString>("educt");
-  QTest::addColumn<QStringList>("products");
-
-  // A positive ion of the bare element is searched with its charge written
-  // out; Ag+ as Ag1+, which its own line does not contain. Na+ has no element
-  // to search for: sodium's number is fixed.
-  QTest::newRow("Fe3+") << "Eisen(III)-Ion" << QStringList{"Eisen#Fe", "Eisen(II)-Ion#Fe2+"};
-  QTest::newRow("Ag+") << "Silber-Ion" << QStringList{"Silber#Ag", "Silber-Ion#Ag+"};
-  QTest::newRow("Na+") << "Natrium-Ion" << QStringList{};
-  QTest::newRow("Cl-") << "Chlorid-Ion" << QStringList{};
-  QTest::newRow("Fe") << "Eisen" << QStringList{};
-  QTest::newRow("Cr2O7 2-") << "Dichromat-Ion"
-                            << QStringList{"Chrom(III)-Ion#Cr3+", "Chromat-Ion#CrO4 2-",
-                                           "Chrom(III)-oxid#Cr2O3", "Kaliumdichromat#K2Cr2O7"};
-}
-
-void HalfEquationWindowTest::productLists() {
-  QFETCH(QString, educt);
-  QFETCH(QStringList, products);
-
-  openWindow();
-  chooseEduct(educt);
-  QCOMPARE(rowsOf(list("List2")), products);
 }
 
 void HalfEquationWindowTest::helpTextComesAndGoes() {
@@ -677,20 +709,19 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
   redox::QtModalBoxes realBoxes;
   redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
                       fixture_->folder.cataloguePath());
-  start.show();
-  window_ = qobject_cast<QMainWindow*>(openedBy(start, "cmdUebungG", "frmGleichung"));
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  openWindowFrom(start);
 
   struct Seen {
     QString text;
     QString title;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
   };
   auto read = [](Seen& seen) {
     return [&seen](QWidget& widget) {
       auto& box = dynamic_cast<QMessageBox&>(widget);
-      seen = {box.text(), box.windowTitle(), box.icon(), {}};
+      seen = {box.text(), box.windowTitle(), box.informativeText(), box.icon(), {}};
       for (QAbstractButton* button : box.buttons()) seen.buttons << box.standardButton(button);
       box.button(QMessageBox::Ok)->click();
     };
@@ -712,9 +743,61 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
   QVERIFY(warningWatch.seen());
   QCOMPARE(warning.text, kWarningText);
   QCOMPARE(warning.title, kWarningTitle);
+  QCOMPARE(warning.informativeText, QStringLiteral("Nicht ausgeglichen:\nCl: links 1, rechts 2"));
   QCOMPARE(warning.icon, QMessageBox::Critical);
   QCOMPARE(warning.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
   QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
+}
+
+void HalfEquationWindowTest::listIsSoundAfterTheWarningBox_data() {
+  QTest::addColumn<bool>("heldThroughTheBox");
+  QTest::newRow("button released while the box stands") << false;
+  QTest::newRow("button held until the box is closed by key") << true;
+}
+
+// The press that chooses a product whose equation does not balance opens the
+// warning box before the press has been handled to its end. Whatever the
+// button does during and after the box, no second row is chosen or dragged
+// to, and the next click chooses its row once.
+void HalfEquationWindowTest::listIsSoundAfterTheWarningBox() {
+  QFETCH(bool, heldThroughTheBox);
+  redox::QtModalBoxes realBoxes;
+  redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
+                      fixture_->folder.cataloguePath());
+  openWindowFrom(start);
+  chooseEduct(QStringLiteral("Kaliumpermanganat"));  // warns with both of its products
+  QListWidget& products = list("List2");
+  QCOMPARE(products.count(), 2);
+  QWindow& frame = *window_->windowHandle();
+  const QPoint first = rowInWindow(products, 0);
+  const QPoint second = rowInWindow(products, 1);
+
+  BoxSteps steps({[&](QWidget& box) {
+                    if (heldThroughTheBox) {
+                      QTest::keyClick(&box, Qt::Key_Return);
+                      return;
+                    }
+                    QTest::mouseMove(&frame, second);
+                    QTest::mouseRelease(&frame, Qt::LeftButton, {}, second);
+                    press(QMessageBox::Ok)(box);
+                  },
+                  press(QMessageBox::Ok)});
+  QTest::mousePress(&frame, Qt::LeftButton, {}, first);
+  if (heldThroughTheBox) {
+    QTest::mouseMove(&frame, second);
+    QTest::mouseRelease(&frame, Qt::LeftButton, {}, second);
+  }
+  QTest::mouseMove(&frame, first);
+  QTest::mouseMove(&frame, second);
+  QCOMPARE(steps.boxesSeen, 1);
+  QCOMPARE(products.selectedItems(), QList<QListWidgetItem*>{products.item(0)});
+  QCOMPARE(label("lblH2OE").text(), QStringLiteral("+  1  H2O"));
+
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, second);
+  QCOMPARE(steps.boxesSeen, 2);
+  QCOMPARE(steps.unexpectedBoxes, 0);
+  QCOMPARE(products.selectedItems(), QList<QListWidgetItem*>{products.item(1)});
+  QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
 }
 
 // The equation as the pupil reads it off the window, counted atom by atom.
@@ -749,16 +832,26 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
   int warned = 0;
   int balanced = 0;
   int withoutEquation = 0;
+  int emptyLists = 0;  // educts with an element and no product
+  int warnedButBalanced = 0;
   QStringList unwarned;
-  QStringList cutOff;  // terms the substitute font would not fit into their labels
+  QStringList misjudged;       // the mark or the warning's lines say otherwise than the count
+  QStringList withoutElement;  // products whose counted atoms lack the educt's element
+  QStringList cutOff;          // terms the substitute font would not fit into their labels
   for (int educt = 0; educt < compounds.count(); ++educt) {
     compounds.setCurrentRow(educt);
+    const std::string element = redox::analyseFormula(formelEin->text().toStdString()).element;
+    if (!element.empty() && products.count() == 0) ++emptyLists;
     for (int product = 0; product < products.count(); ++product) {
       const std::size_t boxesBefore = fixture_->boxes.messages.size();
       products.setCurrentRow(product);
       const QString productFormula = products.item(product)->text().section(QLatin1Char('#'), 1);
       const bool warning = fixture_->boxes.messages.size() > boxesBefore;
       ++pairs;
+      const QString pair = formelEin->text() + " -> " + productFormula;
+      const auto atoms =
+          redox::countAtoms(redox::readFormula(productFormula.toStdString()).formula);
+      if (atoms && !atoms->contains(element)) withoutElement << pair;
       // A product without an element to solve for gets no equation at all.
       if (label("lblRO").text().isEmpty()) {
         ++withoutEquation;
@@ -767,15 +860,24 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
       const bool balances = shownEquationBalances(formelEin->text(), productFormula);
       warned += warning ? 1 : 0;
       balanced += balances ? 1 : 0;
-      if (!warning && !balances) unwarned << formelEin->text() + " -> " + productFormula;
+      warnedButBalanced += warning && balances ? 1 : 0;
+      if (!warning && !balances) unwarned << pair;
+      const bool lines = warning && !fixture_->boxes.messages.back().informativeText.isEmpty();
+      if (label("lblNichtAusgeglichen").isVisible() == balances || lines == balances) {
+        misjudged << pair;
+      }
       for (const char* name : kEquationLabels) {
         if (label(name).sizeHint().width() > label(name).width()) cutOff << label(name).text();
       }
     }
   }
-  qInfo("%d pairs: %d balance, %d warned, %d without an equation", pairs, balanced, warned,
-        withoutEquation);
+  qInfo(
+      "%d pairs: %d balance, %d warned (%d of them balance), %d without an equation; %d educts "
+      "with an element and no product",
+      pairs, balanced, warned, warnedButBalanced, withoutEquation, emptyLists);
+  QCOMPARE(withoutElement, QStringList());
   QCOMPARE(unwarned, QStringList());
+  QCOMPARE(misjudged, QStringList());
   QCOMPARE(cutOff, QStringList());
 }
 

@@ -1,19 +1,49 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "box_watch.h"
+#include "every_catalogue_message.h"
 #include "ui/platform/qt_modal_boxes.h"
+#include "ui/platform/title_width.h"
 
 using redox::BoxAnswer;
 using redox::BoxButtons;
 using redox::BoxIcon;
+using OpenBox = std::function<void(redox::ModalBoxes&)>;
+
+namespace {
+
+OpenBox message(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons,
+                const QString& informativeText = {}) {
+  return [=](redox::ModalBoxes& boxes) {
+    boxes.showMessage({text, title, icon, buttons, informativeText});
+  };
+}
+
+OpenBox input(const QString& prompt, const QString& title, std::optional<QPoint> corner = {}) {
+  return [=](redox::ModalBoxes& boxes) { boxes.askText({prompt, title, corner}); };
+}
+
+// The width a title bar needs for the whole title, worked out here from the
+// box's font: bold, 1.2 times as large, and 120 pixels for icon and buttons.
+int titleBarNeeds(const QString& title, QFont font) {
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.2);
+  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(title))) + 120;
+}
+
+}  // namespace
 
 class ModalBoxesTest : public QObject {
   Q_OBJECT
@@ -26,6 +56,8 @@ class ModalBoxesTest : public QObject {
   void cancelledInputBoxReturnsNothing();
   void inputBoxStandsWhereItIsAsked();
   void inputBoxIsPutBackOnceItsFrameStandsElsewhere();
+  void everyBoxIsAsWideAsItsTitleNeeds_data();
+  void everyBoxIsAsWideAsItsTitleNeeds();
 };
 
 void ModalBoxesTest::messageBox_data() {
@@ -160,6 +192,94 @@ void ModalBoxesTest::inputBoxIsPutBackOnceItsFrameStandsElsewhere() {
   QVERIFY(watch.seen());
   QCOMPARE(afterFraming, QPoint(333, 333));
   QCOMPARE(afterTheUser, QPoint(200, 200));
+}
+
+void ModalBoxesTest::everyBoxIsAsWideAsItsTitleNeeds_data() {
+  QTest::addColumn<OpenBox>("open");
+  QTest::addColumn<QPoint>("corner");  // of the box's frame; none where the box is centred
+
+  const QPoint questionCorner(333, 333);  // 5000 twips
+  QTest::newRow("question") << input(QStringLiteral("Bitte die Oxidationszahl eingeben!"),
+                                     QStringLiteral("Oxidationszahl"), questionCorner)
+                            << questionCorner;
+  QTest::newRow("right") << message(QStringLiteral(" eine weitere Aufgabe ? "),
+                                    QStringLiteral(" Prima ! Richtig !"), BoxIcon::None,
+                                    BoxButtons::YesNo)
+                         << QPoint();
+  QTest::newRow("wrong") << message(QStringLiteral(" Falsch "), QStringLiteral("noch ein Versuch"),
+                                    BoxIcon::Critical, BoxButtons::Ok)
+                         << QPoint();
+  QTest::newRow("end") << message(QStringLiteral("Ende"),
+                                  QStringLiteral("keine Formeln mehr vorhanden"), BoxIcon::None,
+                                  BoxButtons::Ok)
+                       << QPoint();
+  QTest::newRow("warning") << message(
+                                  QStringLiteral(" => fehlerhafte Gleichung !"),
+                                  QStringLiteral("Die Gleichung kann das Programm in dieser Form "
+                                                 "nicht richtig aufstellen!"),
+                                  BoxIcon::Critical, BoxButtons::Ok,
+                                  QStringLiteral("Nicht ausgeglichen:\nK: links 1, rechts 0\n"
+                                                 "H: links 21, rechts 22"))
+                           << QPoint();
+  QTest::newRow("alkalisch") << message(QStringLiteral("Funkton nicht ausführbar !"),
+                                        QStringLiteral("alkalisches Medium ist noch nicht "
+                                                       "programmiert!"),
+                                        BoxIcon::Critical, BoxButtons::Ok)
+                             << QPoint();
+  QTest::newRow("name of a new entry")
+      << input(QStringLiteral("Chemikalien-Erweiterung"), QStringLiteral("Namen eingegeben"))
+      << QPoint();
+  QTest::newRow("formula of a new entry")
+      << input(QStringLiteral("Chemikalien-Erweiterung"), QStringLiteral("Formel eingegeben"))
+      << QPoint();
+  for (const auto& [name, request] : everyCatalogueMessage()) {
+    QTest::newRow(name) << OpenBox([request](redox::ModalBoxes& boxes) {
+      boxes.showMessage(request);
+    }) << QPoint();
+  }
+}
+
+// Read from the real boxes as they stand, and once more after a layout
+// request, at which Qt's message box sizes itself anew. Where the screen is
+// too narrow for the title, the box takes the whole width and the title
+// stays cut.
+void ModalBoxesTest::everyBoxIsAsWideAsItsTitleNeeds() {
+  QFETCH(OpenBox, open);
+  QFETCH(QPoint, corner);
+
+  QString title;
+  QFont font;
+  int width = 0;
+  int widthAfterLayoutRequest = 0;
+  QRect frame;
+  QRect available;
+  BoxWatch watch([&](QWidget& box) {
+    title = box.windowTitle();
+    font = box.font();
+    width = box.width();
+    frame = box.frameGeometry();
+    available = box.screen()->availableGeometry();
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&box, &layoutRequest);
+    widthAfterLayoutRequest = box.width();
+    dynamic_cast<QDialog&>(box).reject();
+  });
+  redox::QtModalBoxes boxes;
+  open(boxes);
+  QVERIFY(watch.seen());
+
+  const int frameWidth = frame.width() - width;
+  const int room = available.width() - frameWidth;
+  QCOMPARE(redox::boxWidthForTitle(title, font, room), std::min(titleBarNeeds(title, font), room));
+  QCOMPARE(width, std::max(width, redox::boxWidthForTitle(title, font, room)));
+  QCOMPARE(widthAfterLayoutRequest, width);
+  QVERIFY2(available.left() <= frame.left() && frame.right() <= available.right(),
+           qPrintable(title));
+  if (corner.isNull()) {
+    QVERIFY(std::abs(frame.center().x() - available.center().x()) <= 1);
+  } else {
+    QCOMPARE(frame.topLeft(), corner);
+  }
 }
 
 QTEST_MAIN(ModalBoxesTest)

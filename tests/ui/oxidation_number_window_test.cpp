@@ -261,10 +261,9 @@ void OxidationNumberWindowTest::compoundRowPutsItsFormulaIntoTheBox_data() {
   QTest::newRow("F2O stays F2O") << 10 << "F2O"
                                  << "O"
                                  << QStringList{"Kaliumpermanganat#KMnO4", "Braunstein#MnO2",
-                                                "Sulfat-Ion#SO4 2-", "Dichlorheptoxid#Cl2O7",
-                                                "Sauerstoffdifluorid#F2O"};
-  QTest::newRow("bare ion lists nothing") << 6 << "Fe3+"
-                                          << "Fe" << QStringList{};
+                                                "Sulfat-Ion#SO4 2-", "Dichlorheptoxid#Cl2O7"};
+  QTest::newRow("bare ion lists its element") << 6 << "Fe3+"
+                                              << "Fe" << QStringList{"Eisen#Fe"};
 }
 
 void OxidationNumberWindowTest::compoundRowPutsItsFormulaIntoTheBox() {
@@ -312,7 +311,8 @@ void OxidationNumberWindowTest::productRowShowsTheProductBelow() {
 void OxidationNumberWindowTest::newEductKeepsTheChosenProduct() {
   openWindow();
   enter(QStringLiteral("Cl2"));
-  clickRow(list("List2"), list("List2").count() - 1);
+  QCOMPARE(list("List2").item(0)->text(), QStringLiteral("Chlorid-Ion#Cl-"));
+  clickRow(list("List2"), 0);
   QCOMPARE(label("lblE(3)").text(), QStringLiteral("Cl"));
   QCOMPARE(label("lblL(1)").text(), QStringLiteral("1"));
   enter(QStringLiteral("Fe2O3"));

@@ -193,6 +193,12 @@ void ScreenReaderTest::halfEquationIsOneSentenceOnBothLists() {
   clickRow(educts, 0);
   QCOMPARE(spoken(&products, QAccessible::Description), QStringLiteral("KMnO4 ergibt 2 Cr 3+"));
 
+  // the potassium does not balance: the sentence says so while the mark stands
+  clickRow(products, rowsOf(products).indexOf(QStringLiteral("Mangan(II)-Ion#Mn2+")));
+  QCOMPARE(spoken(&products, QAccessible::Description),
+           QStringLiteral("Reduktion: KMnO4 + 5 e- + 7 H3O+ ergibt Mn 2+ + 11 H2O; "
+                          "nicht ausgeglichen"));
+
   control<QPushButton>(window, "cmdNeu").click();
   QCOMPARE(spoken(&products, QAccessible::Description), QStringLiteral("keine Gleichung"));
 }

@@ -1,5 +1,7 @@
 #include "ui/parts/catalogue_rows.h"
 
+#include "engine/product_candidates.h"
+
 namespace redox {
 
 QStringList catalogueRows(const FormulaCatalogue& catalogue, std::string CatalogueEntry::*field) {
@@ -7,6 +9,14 @@ QStringList catalogueRows(const FormulaCatalogue& catalogue, std::string Catalog
   rows.reserve(catalogue.count());
   for (int slot = 0; slot < catalogue.count(); ++slot) {
     rows << QString::fromStdString(catalogue.entry(slot).*field);
+  }
+  return rows;
+}
+
+QStringList productCandidateRows(const FormulaAnalysis& educt, const FormulaCatalogue& catalogue) {
+  QStringList rows;
+  for (const std::string& line : findProductCandidates(educt, catalogue)) {
+    rows << QString::fromStdString(line);
   }
   return rows;
 }

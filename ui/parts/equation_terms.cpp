@@ -30,7 +30,10 @@ EquationTerms::EquationTerms(QWidget& parent, const EquationTermsLayout& layout)
       eductHydronium_(addLabel(parent, layout.eductHydronium)),
       productHydronium_(addLabel(parent, layout.productHydronium)),
       eductWater_(addLabel(parent, layout.eductWater)),
-      productWater_(addLabel(parent, layout.productWater)) {
+      productWater_(addLabel(parent, layout.productWater)),
+      imbalanceMark_(addLabel(parent, layout.imbalanceMark)) {
+  showText(*imbalanceMark_, QStringLiteral("nicht ausgeglichen"));
+  imbalanceMark_->hide();
   tellScreenReader();
 }
 
@@ -42,6 +45,7 @@ void EquationTerms::clearHydroniumAndWater() {
 void EquationTerms::clearElectronsAndKind() {
   emptyElectrons();
   kind_->clear();
+  imbalanceMark_->hide();
   tellScreenReader();
 }
 
@@ -49,6 +53,7 @@ void EquationTerms::clearForNewProduct() {
   emptyHydroniumAndWater();
   emptyElectrons();
   coefficient_->clear();
+  imbalanceMark_->hide();
   tellScreenReader();
 }
 
@@ -67,6 +72,8 @@ void EquationTerms::showTerms(const HalfEquation& equation) {
   tellScreenReader();
 }
 
+void EquationTerms::markUnbalanced() { imbalanceMark_->show(); }
+
 void EquationTerms::clearKind() {
   kind_->clear();
   tellScreenReader();
@@ -76,6 +83,7 @@ void EquationTerms::clearForNewEquation() {
   emptyElectrons();
   emptyHydroniumAndWater();
   coefficient_->hide();
+  imbalanceMark_->hide();
   tellScreenReader();
 }
 
@@ -88,6 +96,7 @@ void EquationTerms::readInto(EquationReading& equation) const {
   equation.productHydronium = shownText(*productHydronium_);
   equation.eductWater = shownText(*eductWater_);
   equation.productWater = shownText(*productWater_);
+  equation.mark = shownText(*imbalanceMark_);
 }
 
 void EquationTerms::emptyElectrons() {

@@ -22,23 +22,25 @@ struct EquationTermsLayout {
   LabelLayout productHydronium;
   LabelLayout eductWater;
   LabelLayout productWater;
+  LabelLayout imbalanceMark;
 };
 
 // The labels of a half-equation besides its two formulas: the kind of step
-// above the educt, the coefficient in front of the product, and electrons,
-// hydronium ions and water on either side.
+// above the educt, the coefficient in front of the product, electrons,
+// hydronium ions and water on either side, and the mark "nicht ausgeglichen"
+// beside an equation that does not balance.
 class EquationTerms {
  public:
   EquationTerms(QWidget& parent, const EquationTermsLayout& layout);
 
   // A new educt: the hydronium ions and the water go before it is analysed,
-  // the electrons and the kind after; the product and its coefficient stay
-  // until the next product.
+  // the electrons, the kind and the mark after; the product and its
+  // coefficient stay until the next product.
   void clearHydroniumAndWater();
   void clearElectronsAndKind();
 
-  // A new product: every added term and the coefficient go before it is
-  // drawn; the kind stays until the new equation is written.
+  // A new product: every added term, the coefficient and the mark go before
+  // it is drawn; the kind stays until the new equation is written.
   void clearForNewProduct();
 
   // Shown whenever it has a text, also after clearForNewEquation().
@@ -47,14 +49,17 @@ class EquationTerms {
   // The kind and the added terms, each on its side.
   void showTerms(const HalfEquation& equation);
 
+  // Stands until the next product, a new educt or a new equation.
+  void markUnbalanced();
+
   void clearKind();
 
-  // Every added term goes and the coefficient is hidden; the kind of the last
-  // step stays.
+  // Every added term and the mark go and the coefficient is hidden; the kind
+  // of the last step stays.
   void clearForNewEquation();
 
-  // The kind, the coefficient and the added terms as they stand; the formula
-  // rows are the panels' business.
+  // The kind, the coefficient, the added terms and the mark as they stand;
+  // the formula rows are the panels' business.
   void readInto(EquationReading& equation) const;
 
  private:
@@ -74,6 +79,7 @@ class EquationTerms {
   QLabel* productHydronium_;
   QLabel* eductWater_;
   QLabel* productWater_;
+  QLabel* imbalanceMark_;
 };
 
 }  // namespace redox

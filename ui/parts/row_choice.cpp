@@ -29,7 +29,10 @@ bool RowChoice::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A press that moves the selection has made its choice already; the click
-// that follows on release must not make it twice.
+// that follows on release must not make it twice. The choice may open a
+// modal box before the press has been handled to its end: Qt gives the
+// list's window no mouse events while the box stands, and the press ends
+// when the box closes, so the list drags nothing and the next click chooses.
 void RowChoice::takeSelection() {
   pressHandled_ = true;
   const QList<QListWidgetItem*> selected = list_.selectedItems();

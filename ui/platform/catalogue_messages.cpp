@@ -79,6 +79,10 @@ QString characterText(const QString& character) {
       .arg(character, QStringLiteral("%1").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper());
 }
 
+// A "#" can stand in the file, only not in a name: the next reading would
+// end the name there.
+bool separatesNameFromFormula(const QString& character) { return character == QLatin1String("#"); }
+
 }  // namespace
 
 std::vector<MessageBoxRequest> catalogueLoadMessages(const CatalogueLoad& load,
@@ -124,6 +128,13 @@ MessageBoxRequest catalogueNotWrittenMessage(const QString& fileName, std::error
 
 MessageBoxRequest rowNotEncodableMessage(const QString& fileName, int rowNumber,
                                          const QString& character) {
+  if (separatesNameFromFormula(character)) {
+    return problem(QStringLiteral("Nicht gespeichert !"),
+                   QStringLiteral("Zeile %1 der Liste enthält im Namen das Zeichen %2, das in der "
+                                  "Datei %3 den Namen von der Formel trennt; die Datei bleibt, wie "
+                                  "sie war.")
+                       .arg(QString::number(rowNumber), characterText(character), fileName));
+  }
   return problem(QStringLiteral("Nicht gespeichert !"),
                  QStringLiteral("Zeile %1 der Liste enthält das Zeichen %2, das die Datei %3 nicht "
                                 "aufnehmen kann; die Datei bleibt, wie sie war.")
@@ -131,6 +142,13 @@ MessageBoxRequest rowNotEncodableMessage(const QString& fileName, int rowNumber,
 }
 
 MessageBoxRequest entryNotEncodableMessage(const QString& fileName, const QString& character) {
+  if (separatesNameFromFormula(character)) {
+    return problem(QStringLiteral("Nicht eingefügt !"),
+                   QStringLiteral("Das Zeichen %1 trennt in der Datei %2 den Namen von der Formel "
+                                  "und kann in einem Namen nicht stehen; der Eintrag wurde nicht "
+                                  "eingefügt.")
+                       .arg(characterText(character), fileName));
+  }
   return problem(QStringLiteral("Nicht eingefügt !"),
                  QStringLiteral("Das Zeichen %1 kann in der Datei %2 nicht gespeichert werden; "
                                 "der Eintrag wurde nicht eingefügt.")

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/platform/title_width.h"
 
 namespace redox {
 namespace {
@@ -47,11 +52,62 @@ class FramePlacement : public QObject {
   QPoint frameCorner_;
 };
 
+// Qt sizes its boxes for their text and measures a title, if at all, in a
+// smaller font than title bars draw it; the message box sizes itself anew at
+// every layout request. So the box is sized for its title each time Qt has
+// sized it, and never wider than the screen, which its frame does not leave.
+// Within the show Qt sizes and places the box in an order of its own; the
+// box is sized once the show is done, and a box that Qt centred stays
+// centred. Later it keeps its left edge, so that it comes back to the same
+// place; one given its place keeps its corner.
+template <typename Box>
+class TitleWideBox : public Box {
+ public:
+  using Box::Box;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::Show) {
+      const bool handled = Box::event(event);
+      if (!showing_ && this->isVisible()) fitTitle(false);
+      return handled;
+    }
+    showing_ = true;
+    const bool handled = Box::event(event);
+    showing_ = false;
+    fitTitle(!this->testAttribute(Qt::WA_Moved));
+    return handled;
+  }
+
+ private:
+  void fitTitle(bool keepCentre) {
+    const QRect available = this->screen()->availableGeometry();
+    const QRect frame = this->frameGeometry();
+    const int frameWidth = frame.width() - this->width();
+    const int room = available.width() - frameWidth;
+    const int width = std::min(
+        std::max(this->width(), boxWidthForTitle(this->windowTitle(), this->font(), room)), room);
+    if (width == this->width()) return;
+    const QLayout* layout = this->layout();
+    this->setFixedSize(width, layout != nullptr && layout->hasHeightForWidth()
+                                  ? layout->totalHeightForWidth(width)
+                                  : this->height());
+    const int frameLeft =
+        keepCentre ? frame.left() + (frame.width() - (width + frameWidth)) / 2 : frame.left();
+    const int rightmost = available.right() + 1 - (width + frameWidth);
+    const int onScreen =
+        std::clamp(frameLeft, available.left(), std::max(available.left(), rightmost));
+    if (onScreen != frame.left()) this->move(onScreen, frame.top());
+  }
+
+  bool showing_ = false;
+};
+
 }  // namespace
 
 BoxAnswer QtModalBoxes::showMessage(const MessageBoxRequest& request) {
-  QMessageBox box(iconOf(request.icon), request.title, request.text, buttonsOf(request.buttons),
-                  QApplication::activeWindow());
+  TitleWideBox<QMessageBox> box(iconOf(request.icon), request.title, request.text,
+                                buttonsOf(request.buttons), QApplication::activeWindow());
   box.setInformativeText(request.informativeText);
   if (request.buttons == BoxButtons::YesNo && request.defaultAnswer) {
     box.setDefaultButton(*request.defaultAnswer == BoxAnswer::No ? QMessageBox::No
@@ -61,7 +117,7 @@ BoxAnswer QtModalBoxes::showMessage(const MessageBoxRequest& request) {
 }
 
 QString QtModalBoxes::askText(const InputBoxRequest& request) {
-  QInputDialog dialog(QApplication::activeWindow());
+  TitleWideBox<QInputDialog> dialog(QApplication::activeWindow());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(request.title);
   dialog.setLabelText(request.prompt);

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStringList>
 
 #include "engine/equation_balance.h"
-#include "engine/product_candidates.h"
+#include "engine/spoken_text.h"
+#include "ui/parts/catalogue_rows.h"
 #include "ui/parts/compound_choice.h"
 #include "ui/parts/control_setup.h"
 #include "ui/parts/help_text_box.h"
@@ -34,6 +34,7 @@ const QColor kCoefficientColour(0, 192, 0);
 const QColor kElectronColour(255, 128, 0);
 const QColor kHydroniumColour(192, 0, 192);
 const QColor kWaterColour(0, 0, 255);
+const QColor kImbalanceColour(255, 0, 0);
 
 constexpr int kHelpTopWhenShown = 3000;
 
@@ -47,10 +48,15 @@ const QString kHelpText = QStringLiteral(
     "noch nicht möglich.\r\n"
     "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!\r\n");
 
-const MessageBoxRequest kWrongEquationWarning{
-    QStringLiteral(" => fehlerhafte Gleichung !"),
-    QStringLiteral("Die Gleichung kann das Programm in dieser Form nicht richtig aufstellen!"),
-    BoxIcon::Critical, BoxButtons::Ok};
+// The fixed warning, and below it what does not balance, one line each.
+MessageBoxRequest wrongEquationWarning(const EquationImbalance& imbalance) {
+  QStringList lines;
+  for (const std::string& line : imbalanceLines(imbalance)) lines << QString::fromStdString(line);
+  return {
+      QStringLiteral(" => fehlerhafte Gleichung !"),
+      QStringLiteral("Die Gleichung kann das Programm in dieser Form nicht richtig aufstellen!"),
+      BoxIcon::Critical, BoxButtons::Ok, lines.join(QLatin1Char('\n'))};
+}
 
 const MessageBoxRequest kAlkalineMediumMessage{
     QStringLiteral("Funkton nicht ausführbar !"),
@@ -117,7 +123,9 @@ EquationTermsLayout termsLayout() {
           .eductHydronium = term("lblH3OE", {4080, 1920, 1815, 495}, kHydroniumColour),
           .productHydronium = term("lblH3OP", {4200, 4320, 1575, 375}, kHydroniumColour),
           .eductWater = term("lblH2OE", {5880, 1920, 1575, 375}, kWaterColour),
-          .productWater = term("lblH2OP", {5880, 4200, 1455, 495}, kWaterColour)};
+          .productWater = term("lblH2OP", {5880, 4200, 1455, 495}, kWaterColour),
+          // right of lblRO and below the medium buttons, where nothing else stands
+          .imbalanceMark = term("lblNichtAusgeglichen", {3840, 360, 2775, 375}, kImbalanceColour)};
 }
 
 struct LinePlace {
@@ -250,12 +258,7 @@ void frmGleichung::analyseEduct() {
   eductAnalysis_ = analyseFormula(text, kKeptGroups);
   educt_.showAnalysis(eductAnalysis_);
   eductSummary_ = summariseEduct(eductAnalysis_);
-  QStringList candidates;
-  for (const std::string& line : findProductCandidates(productSearchText(eductAnalysis_),
-                                                       eductAnalysis_.element, catalogue_)) {
-    candidates << QString::fromStdString(line);
-  }
-  list2_->addItems(candidates);
+  list2_->addItems(productCandidateRows(eductAnalysis_, catalogue_));
 }
 
 void frmGleichung::chooseProduct(int row) {
@@ -263,7 +266,8 @@ void frmGleichung::chooseProduct(int row) {
 }
 
 // The warning box is modal and comes while the product and its coefficient
-// already stand and the terms of the new equation do not yet.
+// already stand and the terms of the new equation do not yet. A warned pair
+// that balances after all gets no lines and no mark.
 void frmGleichung::showHalfEquation(const QString& line) {
   terms_.clearForNewProduct();
   product_.clearCharge();
@@ -276,10 +280,11 @@ void frmGleichung::showHalfEquation(const QString& line) {
   }
   const HalfEquation equation = buildHalfEquation(eductSummary_, product);
   terms_.showCoefficient(equation.coefficientText);
-  if (equation.warning || !halfEquationBalances(eductAnalysis_, product, equation)) {
-    boxes_.showMessage(kWrongEquationWarning);
-  }
+  const EquationImbalance imbalance = halfEquationImbalance(eductAnalysis_, product, equation);
+  if (equation.warning || !imbalance.balances())
+    boxes_.showMessage(wrongEquationWarning(imbalance));
   terms_.showTerms(equation);
+  if (!imbalance.balances()) terms_.markUnbalanced();
   tellEquation();
 }
 

@@ -7,10 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStringList>
 
 #include "engine/formula_analysis.h"
-#include "engine/product_candidates.h"
+#include "ui/parts/catalogue_rows.h"
 #include "ui/parts/compound_choice.h"
 #include "ui/parts/control_setup.h"
 #include "ui/parts/panel_places.h"
@@ -145,12 +144,7 @@ void Redox::analyseEduct() {
   if (text.empty()) return;
   const FormulaAnalysis analysis = analyseFormula(text, kKeptGroups);
   educt_.showAnalysis(analysis);
-  QStringList candidates;
-  for (const std::string& line :
-       findProductCandidates(analysis.formula, analysis.element, catalogue_)) {
-    candidates << QString::fromStdString(line);
-  }
-  list2_->addItems(candidates);
+  list2_->addItems(productCandidateRows(analysis, catalogue_));
 }
 
 void Redox::analyseProduct(int row) {

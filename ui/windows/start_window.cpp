@@ -17,6 +17,7 @@
 #include "ui/parts/control_setup.h"
 #include "ui/parts/picture.h"
 #include "ui/parts/row_size_delegate.h"
+#include "ui/parts/typed_rows.h"
 #include "ui/parts/ui_fonts.h"
 #include "ui/platform/catalogue_messages.h"
 #include "ui/platform/clock_seeded_random.h"
@@ -224,11 +225,14 @@ void RedoxT::insertEntry() {
       seams_.boxes.askText({kEntryPrompt, QStringLiteral("Formel eingegeben"), {}});
   if (name.isEmpty() || formula.isEmpty()) return;
   const QString row = name + QLatin1Char('#') + formula;
-  if (const auto character = firstCharacterALineCannotHold(row.toStdString())) {
+  // The name's faults come first in the row; the formula may hold "#".
+  std::optional<std::string> character = firstCharacterANameCannotHold(name.toStdString());
+  if (!character) character = firstCharacterALineCannotHold(row.toStdString());
+  if (character) {
     tell(entryNotEncodableMessage(catalogueFileName(), QString::fromStdString(*character)));
     return;
   }
-  editList_->insertItem(static_cast<int>(order_.insertionRow(editRows(), row)), row);
+  insertTypedRow(*editList_, static_cast<int>(order_.insertionRow(editRows(), row)), name, formula);
 }
 
 // Every row goes back to the file, those without "#" included: they came
@@ -241,7 +245,8 @@ void RedoxT::saveEditList() {
   if (!overwriteAllowed()) return;
   std::vector<std::string> rows;
   for (const QString& row : editRows()) rows.push_back(row.toStdString());
-  CatalogueSaveResult result = saveCatalogue(rows, filePath(cataloguePath_));
+  CatalogueSaveResult result =
+      saveCatalogue(rows, filePath(cataloguePath_), typedNames(*editList_));
   switch (result.status) {
     case CatalogueSaveStatus::Saved:
       knownFileContent_ = std::move(result.written);
