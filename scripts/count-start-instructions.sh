@@ -34,10 +34,15 @@ mkdir -p "$folder"
 # Starts one child under callgrind, which writes what it counted up to the
 # painted windows when the child says they are shown, and the rest at its end.
 count() {
+  rm -f "$folder/callgrind.$1" "$folder/callgrind.$1".*
   if ! QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --dump-before='*sayShown*' \
     --callgrind-out-file="$folder/callgrind.$1" \
     "$bench" --child "$1" "$work/Redox-F.txt" >/dev/null 2>"$work/$1.log"; then
     cat "$work/$1.log" >&2
+    exit 1
+  fi
+  if [[ ! -f "$folder/callgrind.$1.1" ]]; then
+    echo "the bench's $1 child never said its windows were shown (sayShown)" >&2
     exit 1
   fi
 }
