@@ -9,10 +9,4 @@ namespace redox {
 QFont sansSerifFont(qreal pointSize, bool bold = false);
 QFont monospaceFont(qreal pointSize, bool bold = false);
 
-// Before the first font is asked for: where a designed family is missing,
-// the first free family installed that stands in for it answers to its name.
-// Qt would otherwise have fontconfig sort every installed font to find a
-// substitute, the first time each is asked for, and come to the same one.
-void nameStandInFonts();
-
 }  // namespace redox

@@ -61,7 +61,6 @@ RedoxT::RedoxT(PlatformSeams seams, const QString& cataloguePath, QWidget* paren
 RedoxT::~RedoxT() = default;
 
 void RedoxT::load() {
-  nameStandInFonts();
   setObjectName(QStringLiteral("RedoxT"));
   setWindowTitle(QStringLiteral("Redox"));
   setGeometry(pixelRect({3000, 2850, 8040, 6465}));
