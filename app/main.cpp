@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/command_line.h"
-#include "ui/platform/qt_texts.h"
+#include "ui/platform/application_setup.h"
 #include "ui/windows/start_window.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 int openStartWindow(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QTranslator qtTexts;
-  redox::installGermanQtTexts(qtTexts);
+  redox::setUpApplication(qtTexts);
 
   redox::RedoxT startWindow;
   startWindow.show();

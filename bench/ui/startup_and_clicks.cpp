@@ -7,8 +7,11 @@
 // have been painted, which is what the pupil waits for, together with the
 // process's peak resident memory. For the latter the bench runs itself as a
 // child: redox_ui_bench --child program|bare|text <catalogue>. "program" starts
-// as the program does, German texts of Qt's own boxes included; "text", the
+// as the program does, its application set up as the program's; "text", the
 // labelled baseline, is a bare program with two windows and one label each.
+// redox_ui_bench --catalogue <file> writes the 301-line catalogue the bench
+// starts the program on, so that a child can be started by hand, under
+// callgrind for one (scripts/count-start-instructions.sh).
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,7 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ui/platform/qt_texts.h"
+#include "ui/platform/application_setup.h"
 #include "ui/windows/start_window.h"
 
 namespace {
@@ -62,6 +65,13 @@ QByteArray fullCatalogue() {
   return bytes;
 }
 
+bool writeCatalogue(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(fullCatalogue()) >= 0) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -86,8 +96,9 @@ struct Seams {
   NoEditor editor;
 };
 
-double startProgram(Seams& seams, const QString& path) {
-  std::unique_ptr<redox::RedoxT> window;
+// The start window and the oxidation-number window, built and shown; `window`
+// keeps them.
+double startProgram(Seams& seams, const QString& path, std::unique_ptr<redox::RedoxT>& window) {
   return millisecondsOf([&] {
     window = std::make_unique<redox::RedoxT>(redox::PlatformSeams{seams.boxes, seams.editor}, path);
     window->show();
@@ -105,19 +116,23 @@ QWidget* bareClient(bool withText) {
   return client;
 }
 
-double startBareWindows(bool withText) {
+// The baseline's two windows, kept open by whoever starts them.
+struct BareWindows {
   std::unique_ptr<QMainWindow> start;
   std::unique_ptr<QMainWindow> working;
+};
+
+double startBareWindows(bool withText, BareWindows& windows) {
   return millisecondsOf([&] {
-    start = std::make_unique<QMainWindow>();
-    start->setCentralWidget(bareClient(withText));
-    start->setWindowState(Qt::WindowMaximized);
-    start->show();
+    windows.start = std::make_unique<QMainWindow>();
+    windows.start->setCentralWidget(bareClient(withText));
+    windows.start->setWindowState(Qt::WindowMaximized);
+    windows.start->show();
     QCoreApplication::processEvents();
-    working = std::make_unique<QMainWindow>();
-    working->setCentralWidget(bareClient(withText));
-    working->setWindowState(Qt::WindowMaximized);
-    working->show();
+    windows.working = std::make_unique<QMainWindow>();
+    windows.working->setCentralWidget(bareClient(withText));
+    windows.working->setWindowState(Qt::WindowMaximized);
+    windows.working->show();
     QCoreApplication::processEvents();
   });
 }
@@ -145,20 +160,29 @@ double exerciseWindowStart(Seams& seams, const QString& path) {
   });
 }
 
-// Shows the windows, says so on stdout and ends.
+// The child's windows are painted: the end of its start. Kept a function of
+// its own, so that callgrind can end the instruction count where it is
+// called (--dump-before=*sayShown*).
+[[gnu::noinline]] void sayShown() {
+  std::fputs("shown\n", stdout);
+  std::fflush(stdout);
+}
+
+// Shows the windows, says so on stdout while they are still open, and ends.
 int runChild(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QByteArray kind = argv[2];
   Seams seams;
   QTranslator qtTexts;
+  std::unique_ptr<redox::RedoxT> program;
+  BareWindows bare;
   if (kind == "program") {
-    redox::installGermanQtTexts(qtTexts);
-    startProgram(seams, QString::fromLocal8Bit(argv[3]));
+    redox::setUpApplication(qtTexts);
+    startProgram(seams, QString::fromLocal8Bit(argv[3]), program);
   } else {
-    startBareWindows(kind == "text");
+    startBareWindows(kind == "text", bare);
   }
-  std::fputs("shown\n", stdout);
-  std::fflush(stdout);
+  sayShown();
   return 0;
 }
 
@@ -234,7 +258,7 @@ void reportProcessStarts(const std::vector<ProcessStart>& program,
               programTime, programProcessor, programPeak);
   std::printf("  baseline: two windows, one label each  %8.3f ms  %8.3f ms  %8.0f KiB\n",
               labelledTime, labelledProcessor, labelledPeak);
-  std::printf("  ratio (aim: 1.30 or less)              %8.2f     %8.2f     %8.2f\n",
+  std::printf("  ratio (aim: 1.20 or less)              %8.2f     %8.2f     %8.2f\n",
               programTime / labelledTime, programProcessor / labelledProcessor,
               programPeak / labelledPeak);
 }
@@ -247,28 +271,35 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   if (argc == 4 && QByteArray(argv[1]) == "--child") return runChild(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--catalogue") {
+    return writeCatalogue(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  }
   QApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
 
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("Redox-F.txt"));
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(fullCatalogue()) < 0) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return 1;
-  }
-  file.close();
+  if (!writeCatalogue(path)) return 1;
 
   Seams seams;
-  startBareWindows(true);  // the first window of a process loads fonts and styles
-  startProgram(seams, path);
+  // Each start's windows close after its time is taken, as a child's do.
+  const auto bareStart = [](bool withText) {
+    BareWindows windows;
+    return startBareWindows(withText, windows);
+  };
+  const auto programStart = [&] {
+    std::unique_ptr<redox::RedoxT> window;
+    return startProgram(seams, path, window);
+  };
+  bareStart(true);  // the first window of a process loads fonts and styles
+  programStart();
   std::vector<double> program;
   std::vector<double> bare;
   std::vector<double> bareWithText;
   for (int run = 0; run < runs; ++run) {
-    bare.push_back(startBareWindows(false));
-    bareWithText.push_back(startBareWindows(true));
-    program.push_back(startProgram(seams, path));
+    bare.push_back(bareStart(false));
+    bareWithText.push_back(bareStart(true));
+    program.push_back(programStart());
   }
   reportStart("start-up inside a running process (windows only):", median(program), median(bare),
               median(bareWithText));

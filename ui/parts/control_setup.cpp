@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "ui/parts/list_box.h"
+#include "ui/parts/row_size_delegate.h"
 
 namespace redox {
 
@@ -67,6 +68,7 @@ QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& plac
   auto* list = new ListBox(parent);
   placeControl(*list, name, place);
   list->setFont(font);
+  list->setItemDelegate(new RowSizeDelegate(*list));
   setBackgroundColour(*list, background);
   return list;
 }
