@@ -69,7 +69,7 @@ QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& plac
   placeControl(*list, name, place);
   list->setFont(font);
   list->setItemDelegate(new RowSizeDelegate(*list));
-  setBackgroundColour(*list, background);
+  if (background.isValid()) setBackgroundColour(*list, background);
   return list;
 }
 

@@ -44,8 +44,8 @@ QPushButton* addButton(QWidget& parent, const QString& name, const QString& text
 QLineEdit* addTextBox(QWidget& parent, const QString& name, const TwipsRect& place,
                       const QFont& font);
 
-// An unsorted list with its own background colour; only rows that might not
-// fit in it are measured.
+// An unsorted list with its own background colour (an invalid one keeps the
+// window's); only rows that might not fit in it are measured.
 QListWidget* addList(QWidget& parent, const QString& name, const TwipsRect& place,
                      const QFont& font, const QColor& background);
 

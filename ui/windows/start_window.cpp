@@ -15,9 +15,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "ui/parts/control_setup.h"
-#include "ui/parts/list_box.h"
 #include "ui/parts/picture.h"
-#include "ui/parts/row_size_delegate.h"
 #include "ui/parts/typed_rows.h"
 #include "ui/parts/ui_fonts.h"
 #include "ui/platform/catalogue_messages.h"
@@ -128,10 +126,9 @@ void RedoxT::addControls(QWidget& client) {
     });
   });
 
-  editList_ = new ListBox(client);
-  placeControl(*editList_, QStringLiteral("List1"), {9120, 3240, 2175, 4545});
+  editList_ =
+      addList(client, QStringLiteral("List1"), {9120, 3240, 2175, 4545}, client.font(), QColor());
   editList_->setAccessibleName(QStringLiteral("Liste der Edukte zum Bearbeiten"));
-  editList_->setItemDelegate(new RowSizeDelegate(*editList_));
   editList_->hide();
 }
 
