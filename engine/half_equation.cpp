@@ -1,56 +1,29 @@
 #include "engine/half_equation.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "engine/term_texts.h"
 
 namespace redox {
 namespace {
 
 double digitValue(char c) { return c >= '1' && c <= '9' ? c - '0' : 0.0; }
 
-// The number as the equation writes it: a whole number without decimals,
-// others with up to 15 significant digits and a point.
-void appendPlainNumber(std::string& text, double value) {
-  std::array<char, 32> buffer{};
-  char* const first = buffer.data();
-  char* const last = first + buffer.size();
-  // Counts are almost always whole; integer formatting is much cheaper.
-  const bool wholeAndExact = std::trunc(value) == value && std::abs(value) < 1e15;
-  const auto result = wholeAndExact
-                          ? std::to_chars(first, last, static_cast<long long>(value))
-                          : std::to_chars(first, last, value, std::chars_format::general, 15);
-  text.append(first, result.ptr);
-}
-
-std::string term(std::string_view before, double count, std::string_view after) {
-  std::string text;
-  text += before;
-  text += ' ';
-  appendPlainNumber(text, count);
-  text += after;
-  return text;
-}
-
 void countElectrons(const EductSummary& educt, HalfEquation& equation, double& eductCharge,
                     double& productCharge) {
   equation.electrons = std::abs(equation.productOxidationTotal - educt.oxidationTotal);
   if (equation.productOxidationTotal > educt.oxidationTotal) {
     equation.kind = RedoxKind::Oxidation;
-    equation.kindText = " Oxidation";
     equation.electronSide = EquationSide::Product;
     productCharge -= equation.electrons;
   } else if (equation.productOxidationTotal < educt.oxidationTotal) {
     equation.kind = RedoxKind::Reduction;
-    equation.kindText = " Reduktion ";
     equation.electronSide = EquationSide::Educt;
     eductCharge -= equation.electrons;
-  } else {
-    equation.kind = RedoxKind::None;
-    equation.kindText = " keine Redoxreaktion ";
   }
+  equation.kindText = kindText(equation.kind);
   if (equation.electronSide != EquationSide::None) {
-    equation.electronText = term(" + ", equation.electrons, " e- ");
+    equation.electronText = electronsTermText(equation.electrons);
   }
 }
 
@@ -62,7 +35,7 @@ void countHydronium(HalfEquation& equation, double eductCharge, double productCh
     equation.hydroniumSide = EquationSide::Educt;
   }
   if (equation.hydroniumSide != EquationSide::None) {
-    equation.hydroniumText = term(" + ", equation.hydronium, "  H3O+ ");
+    equation.hydroniumText = hydroniumTermText(equation.hydronium);
   }
 }
 
@@ -74,10 +47,10 @@ void countWater(const EductSummary& educt, HalfEquation& equation) {
   if (equation.hydroniumSide == EquationSide::Product) productOxygen += equation.hydronium;
   if (productOxygen > eductOxygen) {
     equation.waterEduct = productOxygen - eductOxygen;
-    equation.waterEductText = term("+ ", equation.waterEduct, "  H2O");
+    equation.waterEductText = waterTermText(equation.waterEduct);
   } else if (eductOxygen > productOxygen) {
     equation.waterProduct = eductOxygen - productOxygen;
-    equation.waterProductText = term("+ ", equation.waterProduct, "  H2O");
+    equation.waterProductText = waterTermText(equation.waterProduct);
   }
 }
 
@@ -114,7 +87,7 @@ HalfEquation buildHalfEquation(const EductSummary& educt, const FormulaAnalysis&
   const bool coefficientRuleApplies = equation.productIndex == 0.0 && educt.elementIndex > 0.0;
   if (coefficientRuleApplies) {
     equation.coefficient = educt.elementIndex;
-    appendPlainNumber(equation.coefficientText, equation.coefficient);
+    equation.coefficientText = plainNumberText(equation.coefficient);
   }
   // A product written with the educt's own index (Cr2O7 2- to Cr2O3) holds
   // as many atoms of the element as the educt: its total counts them all.
@@ -134,6 +107,6 @@ HalfEquation buildHalfEquation(const EductSummary& educt, const FormulaAnalysis&
   return equation;
 }
 
-std::string countText(double count) { return term("", count, ""); }
+std::string countText(double count) { return " " + plainNumberText(count); }
 
 }  // namespace redox
