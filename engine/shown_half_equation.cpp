@@ -75,8 +75,9 @@ ShownHalfEquation shownEquationOf(const BalancedHalfEquation& balanced) {
   return equation;
 }
 
-std::string ionicLineText(const IonicEquation& ionic) {
-  return "als Ionen: " + joinedTerms(ionic.eductSide) + " -> " + joinedTerms(ionic.productSide);
+std::string ionicLineText(const IonicEquation& ionic, std::string_view arrow) {
+  return "als Ionen: " + joinedTerms(ionic.eductSide) + " " + std::string(arrow) + " " +
+         joinedTerms(ionic.productSide);
 }
 
 }  // namespace redox

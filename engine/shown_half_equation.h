@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/equation_balance.h"
@@ -55,7 +56,8 @@ ShownHalfEquation shownEquationOf(const HalfEquation& built);
 // the spectator ions in this order on each side.
 ShownHalfEquation shownEquationOf(const BalancedHalfEquation& balanced);
 
-// "als Ionen: MnO4 - + 8 H3O+ + 5 e- -> Mn2+ + 12 H2O"
-std::string ionicLineText(const IonicEquation& ionic);
+// "als Ionen: MnO4 - + 8 H3O+ + 5 e- -> Mn2+ + 12 H2O"; a screen reader
+// hears "ergibt" for the arrow.
+std::string ionicLineText(const IonicEquation& ionic, std::string_view arrow = "->");
 
 }  // namespace redox

@@ -126,18 +126,25 @@ std::string panelSentence(const PanelReading& panel) {
 }
 
 std::string equationSentence(const EquationReading& equation) {
-  std::string left = equationSide({formulaWithCharge(equation.educt), equation.eductElectrons,
-                                   equation.eductHydronium, equation.eductWater});
-  std::string right =
-      equationSide({equation.coefficient, formulaWithCharge(equation.product),
-                    equation.productElectrons, equation.productHydronium, equation.productWater});
+  std::vector<std::string> leftParts{equation.eductCoefficient, formulaWithCharge(equation.educt)};
+  leftParts.insert(leftParts.end(), equation.eductTerms.begin(), equation.eductTerms.end());
+  std::vector<std::string> rightParts{equation.coefficient, formulaWithCharge(equation.product)};
+  rightParts.insert(rightParts.end(), equation.productTerms.begin(), equation.productTerms.end());
+  std::string left = equationSide(leftParts);
+  std::string right = equationSide(rightParts);
   if (left.empty() && right.empty()) return "keine Gleichung";
   if (left.empty()) left = "kein Edukt";
   if (right.empty()) right = "kein Produkt";
   std::string sentence = collapsedBlanks(equation.kind);
+  if (equation.alkaline) append(sentence, " ", "in alkalischer Lösung");
   append(sentence, ": ", left + " ergibt " + right);
   append(sentence, "; ", collapsedBlanks(equation.mark));
+  if (equation.ionic) append(sentence, "; ", ionicLineText(*equation.ionic, "ergibt"));
   return sentence;
+}
+
+std::string mediumSentence(bool alkaline) {
+  return alkaline ? "Gewählt: alkalische Lösung" : "Gewählt: saure Lösung";
 }
 
 std::vector<std::string> imbalanceLines(const EquationImbalance& imbalance) {

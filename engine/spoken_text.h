@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/equation_balance.h"
+#include "engine/shown_half_equation.h"
 
 namespace redox {
 
@@ -27,22 +28,30 @@ struct PanelReading {
 // "KMnO4, ungeladen; Mangan (Mn) hat die Oxidationszahl +7".
 std::string panelSentence(const PanelReading& panel);
 
-// What the half-equation window shows: the two rows with their terms, the
-// coefficient in front of the product and the kind of step, each as shown.
+// What the half-equation window shows: the two rows with their coefficients
+// and terms, the kind of step, and the equation as ions where one stands.
 struct EquationReading {
   std::string kind;
+  std::string eductCoefficient;
   PanelReading educt;
-  std::string eductElectrons, eductHydronium, eductWater;
-  std::string coefficient;
+  std::vector<std::string> eductTerms;  // as written beside the educt, in order
+  std::string coefficient;              // the product's
   PanelReading product;
-  std::string productElectrons, productHydronium, productWater;
+  std::vector<std::string> productTerms;
   std::string mark{};  // "nicht ausgeglichen" while it stands beside the equation
+  bool alkaline = false;
+  std::optional<IonicEquation> ionic{};
 };
 
 // The whole equation as one sentence, e.g.
-// "Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O", and after
-// it the mark when one stands: "...; nicht ausgeglichen".
+// "Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O", with the
+// medium after the kind where it is alkaline, and after it the mark when one
+// stands ("...; nicht ausgeglichen") and the equation as ions where there is
+// one ("...; als Ionen: MnO4 - + 8 H3O+ + 5 e- ergibt Mn2+ + 12 H2O").
 std::string equationSentence(const EquationReading& equation);
+
+// The medium the window sets equations up for, as it is told.
+std::string mediumSentence(bool alkaline);
 
 // What does not balance, one line each, for the pupil who has to see it:
 // "Nicht ausgeglichen:", then "K: links 1, rechts 0" for each element that

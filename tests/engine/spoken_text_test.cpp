@@ -67,23 +67,69 @@ TEST(SpokenText, EquationSentenceReadsBothRowsWithTheirTerms) {
   const PanelReading sulfate{"SO4", "2-", "", "+", "6"};
   const PanelReading permanganate{"KMnO4", "", "", "+", "7"};
   const PanelReading manganese{"Mn", "2+", "", "+", "2"};
+  const PanelReading permanganateIon{"MnO4", "-", "", "+", "7"};
+  const PanelReading dioxide{"MnO2", "", "", "+", "4"};
+  const IonicEquation asIons{{"MnO4 -", "8 H3O+", "5 e-"}, {"Mn2+", "12 H2O"}};
   const EquationCase cases[] = {
-      {{" Reduktion ", dichromate, " +  6 e- ", " +  14  H3O+ ", "", "2", chromium, "", "",
-        "+  21  H2O"},
+      {{" Reduktion ",
+        "",
+        dichromate,
+        {" +  6 e- ", " +  14  H3O+ "},
+        "2",
+        chromium,
+        {"+  21  H2O"}},
        "Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O"},
-      {{" Oxidation", sulfite, "", "", "+  3  H2O", "", sulfate, " +  2 e- ", " +  2  H3O+ ", ""},
+      {{" Oxidation", "", sulfite, {"+  3  H2O"}, "", sulfate, {" +  2 e- ", " +  2  H3O+ "}},
        "Oxidation: SO3 2- + 3 H2O ergibt SO4 2- + 2 e- + 2 H3O+"},
       // a new educt: the terms and the kind are gone, the last product stays
-      {{"", dichromate, "", "", "", "2", chromium, "", "", ""}, "Cr2O7 2- ergibt 2 Cr 3+"},
+      {{"", "", dichromate, {}, "2", chromium, {}}, "Cr2O7 2- ergibt 2 Cr 3+"},
       // "neue Gleichung": every row empty, the kind of the last step stays
-      {{" Reduktion ", {}, "", "", "", "", {}, "", "", ""}, "keine Gleichung"},
-      {{"", dichromate, "", "", "", "", {}, "", "", ""}, "Cr2O7 2- ergibt kein Produkt"},
-      {{" Oxidation", {}, "", "", "", "", sulfate, " +  2 e- ", "", ""},
+      {{" Reduktion ", "", {}, {}, "", {}, {}}, "keine Gleichung"},
+      {{"", "", dichromate, {}, "", {}, {}}, "Cr2O7 2- ergibt kein Produkt"},
+      {{" Oxidation", "", {}, {}, "", sulfate, {" +  2 e- "}},
        "Oxidation: kein Edukt ergibt SO4 2- + 2 e-"},
       // an equation that does not balance carries its mark to the end
-      {{" Reduktion ", permanganate, " +  5 e- ", " +  7  H3O+ ", "", "", manganese, "", "",
-        "+  11  H2O", "nicht ausgeglichen"},
+      {{" Reduktion ",
+        "",
+        permanganate,
+        {" +  5 e- ", " +  7  H3O+ "},
+        "",
+        manganese,
+        {"+  11  H2O"},
+        "nicht ausgeglichen"},
        "Reduktion: KMnO4 + 5 e- + 7 H3O+ ergibt Mn 2+ + 11 H2O; nicht ausgeglichen"},
+      // spectators, and the same equation as ions after it
+      {{" Reduktion ",
+        "",
+        permanganate,
+        {" +  5 e- ", " +  8  H3O+ "},
+        "",
+        manganese,
+        {"+  12  H2O", " +  1  K+ "},
+        "",
+        false,
+        asIons},
+       "Reduktion: KMnO4 + 5 e- + 8 H3O+ ergibt Mn 2+ + 12 H2O + 1 K+; als Ionen: MnO4 - + "
+       "8 H3O+ + 5 e- ergibt Mn2+ + 12 H2O"},
+      // the medium is named where it is alkaline; a coefficient stands before the educt
+      {{" Reduktion ",
+        "",
+        permanganateIon,
+        {" +  3 e- ", "+  2  H2O"},
+        "",
+        dioxide,
+        {" +  4  OH- "},
+        "",
+        true},
+       "Reduktion in alkalischer Lösung: MnO4 - + 3 e- + 2 H2O ergibt MnO2 + 4 OH-"},
+      {{" Oxidation",
+        "2",
+        chromium,
+        {"+  21  H2O"},
+        "",
+        dichromate,
+        {" +  6 e- ", " +  14  H3O+ "}},
+       "Oxidation: 2 Cr 3+ + 21 H2O ergibt Cr2O7 2- + 6 e- + 14 H3O+"},
   };
   for (const EquationCase& c : cases) EXPECT_EQ(equationSentence(c.equation), c.sentence);
 }

@@ -30,31 +30,17 @@
 
 namespace {
 
-const QStringList kCatalogue = {"Permanganat-Ion#MnO4 -",
-                                "Mangan(II)-Ion#Mn2+",
-                                "Kaliumpermanganat#KMnO4",
-                                "Dichromat-Ion#Cr2O7 2-",
-                                "Chrom(III)-Ion#Cr3+",
-                                "Chromat-Ion#CrO4 2-",
-                                "Chrom(III)-oxid#Cr2O3",
-                                "Kaliumdichromat#K2Cr2O7",
-                                "Sulfit-Ion#SO3 2-",
-                                "Sulfat-Ion#SO4 2-",
-                                "Schwefel#S",
-                                "Wasserstoffperoxid#H2O2",
-                                "Wasser#H2O",
-                                "Sauerstoff#O2",
-                                "Chlorwasserstoff#HCl",
-                                "Chlor#Cl2",
-                                "Chlorid-Ion#Cl-",
-                                "Eisen#Fe",
-                                "Eisen(II)-Ion#Fe2+",
-                                "Eisen(III)-Ion#Fe3+",
-                                "Natrium-Ion#Na+",
-                                "Natriumchlorid#NaCl",
-                                "Silber#Ag",
-                                "Silber-Ion#Ag+",
-                                "leer#"};
+const QStringList kCatalogue = {
+    "Permanganat-Ion#MnO4 -", "Mangan(II)-Ion#Mn2+", "Kaliumpermanganat#KMnO4",
+    "Dichromat-Ion#Cr2O7 2-", "Chrom(III)-Ion#Cr3+", "Chromat-Ion#CrO4 2-", "Chrom(III)-oxid#Cr2O3",
+    "Kaliumdichromat#K2Cr2O7", "Sulfit-Ion#SO3 2-", "Sulfat-Ion#SO4 2-", "Schwefel#S",
+    "Wasserstoffperoxid#H2O2", "Wasser#H2O", "Sauerstoff#O2", "Chlorwasserstoff#HCl", "Chlor#Cl2",
+    "Chlorid-Ion#Cl-", "Eisen#Fe", "Eisen(II)-Ion#Fe2+", "Eisen(III)-Ion#Fe3+", "Natrium-Ion#Na+",
+    "Natriumchlorid#NaCl", "Silber#Ag", "Silber-Ion#Ag+", "leer#", "Braunstein#MnO2", "Phosphor#P4",
+    "Phosphor(V)-oxid#P2O5", "Vanadium(III)-Ion#V3+", "Vanadium(II)-Ion#V2+",
+    // Formulas the count cannot read: the builder's
+    // equation stands for them, with its warning.
+    "Vanadat, falsch geschrieben#V2O5)", "Sauerstoff, falsch geschrieben#O2)"};
 
 const QString kWarningText = QStringLiteral(" => fehlerhafte Gleichung !");
 const QString kWarningTitle =
@@ -65,14 +51,19 @@ const QStringList kHelpLines = {
     "Das Programm stellt dann die dazugehörige Redox-Teilgleichung auf.",
     "Weitere Edukte (Formeln) können Sie im Hauptfenster unter Datei ",
     "eingeben und speichern.",
-    "Übergänge von 2 HCl zu Cl2 usw., Reaktionen in alkalischer Lösung und ",
-    "Übungen zur Redoxgleichung sind in der dieser Version des Programms ",
-    "noch nicht möglich.",
+    "Es setzt Koeffizienten vor Edukt und Produkt und Zuschauer-Ionen ",
+    "ein, in saurer oder alkalischer Lösung (Knöpfe oben). Übungen zur ",
+    "Redoxgleichung folgen in einer späteren Version.",
     "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!"};
 
 // The labels an equation writes, in the order the table columns give them.
 const char* const kEquationLabels[] = {"lblKoeffE", "lblRO",   "lblEe",   "lblPe",
                                        "lblH3OE",   "lblH3OP", "lblH2OE", "lblH2OP"};
+// And those of the coefficient before the educt, the medium's hydroxide
+// ions, the spectators and the equation as ions.
+const char* const kAddedLabels[] = {"lblKoeffEdukt", "lblOHE",        "lblOHP",
+                                    "lblZuschauerE", "lblZuschauerP", "lblIonen"};
+const QStringList kNothingAdded = {"", "", "", "", "", ""};
 const char* const kProductRowLabels[] = {"lblE(3)",     "lblE(4)",  "lblE(5)", "lblI(3)",
                                          "lblI(4)",     "lblI(5)",  "lblL(1)", "lblVzL(1)",
                                          "lblVzOxZ(1)", "lblOxZ(1)"};
@@ -84,12 +75,6 @@ QStringList namesOf(const QStringList& lines) {
   QStringList names;
   for (const QString& line : lines) names << line.section(QLatin1Char('#'), 0, 0);
   return names;
-}
-
-// The count a term writes, "+  14  H3O+" gives 14; 0 for an empty term.
-double termCount(const QString& term) {
-  const QStringList parts = term.simplified().split(QLatin1Char(' '));
-  return parts.size() >= 2 ? parts[1].toDouble() : 0.0;
 }
 
 // One side of an equation read back from the window, term by term.
@@ -109,6 +94,18 @@ class ReadSide {
   void addElectrons(double count) {
     if (std::trunc(count) != count) countable_ = false;
     charge_ -= count;
+  }
+  // Every "+ count species" a label writes: " +  5 e- ", " +  2  K+  +  1  Na+ ".
+  void addTerms(const QString& label) {
+    const QStringList words = label.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype at = 0; at + 2 < words.size(); at += 3) {
+      const double count = words[at + 1].toDouble();
+      if (words[at + 2] == QStringLiteral("e-")) {
+        addElectrons(count);
+      } else {
+        add(words[at + 2], count);
+      }
+    }
   }
   bool balances(const ReadSide& other) const {
     return countable_ && other.countable_ && atoms_ == other.atoms_ && charge_ == other.charge_;
@@ -140,6 +137,8 @@ class HalfEquationWindowTest : public QObject {
 
   void workedBuilds_data();
   void workedBuilds();
+  void newLabels_data();
+  void newLabels();
   void warningStandsOverTheProductAndNotTheNewTerms();
   void markStandsBesideAnEquationThatDoesNotBalance();
   void buildsReplaceEachOther();
@@ -148,25 +147,29 @@ class HalfEquationWindowTest : public QObject {
   void emptyFormulaStopsTheAnalysis();
   void eductWithoutElementGetsNoProducts();
   void productWithoutElementEmptiesTheEquation();
+  void onlyProductsThatCanBeSetUpAreOffered();
 
   void helpTextComesAndGoes();
   void mediumButtons();
+  void mediumSetsUpTheStandingEquationAnew();
   void hauptfensterKeepsEverything();
   void keyboardChoiceRunsEachRowOnce();
   void realBoxesShowTheirTexts();
   void listIsSoundAfterTheWarningBox_data();
   void listIsSoundAfterTheWarningBox();
-  void everyShippedPairBalancesOrWarns();
+  void everyShippedPairBalances();
 
  private:
   void openWindow();
   void openWindowFrom(redox::RedoxT& start);
   void chooseEduct(const QString& name);
   void chooseProduct(const QString& formula);
+  void chooseMedium(const char* button);
   QStringList texts(const auto& names) const;
   QLabel& label(const char* name) const { return namedControl<QLabel>(*window_, name); }
   QListWidget& list(const char* name) const { return namedControl<QListWidget>(*window_, name); }
   bool shownEquationBalances(const QString& eductFormula, const QString& productFormula) const;
+  QStringList labelsInTheWay() const;
 
   std::unique_ptr<StartWindowFixture> fixture_;
   redox::RedoxT* start_ = nullptr;
@@ -207,6 +210,12 @@ void HalfEquationWindowTest::chooseProduct(const QString& formula) {
   }
   QVERIFY2(row >= 0, qPrintable(formula));
   clickRow(list("List2"), row);
+}
+
+void HalfEquationWindowTest::chooseMedium(const char* button) {
+  auto* medium = window_->findChild<QPushButton*>(QLatin1String(button));
+  QVERIFY2(medium != nullptr, button);
+  medium->click();
 }
 
 QStringList HalfEquationWindowTest::texts(const auto& names) const {
@@ -346,88 +355,141 @@ void HalfEquationWindowTest::startsWithTheCompoundsAndNoEquation() {
 void HalfEquationWindowTest::workedBuilds_data() {
   QTest::addColumn<QString>("educt");
   QTest::addColumn<QString>("product");
+  QTest::addColumn<bool>("alkaline");
   QTest::addColumn<QStringList>("equation");    // kEquationLabels
+  QTest::addColumn<QStringList>("added");       // kAddedLabels
   QTest::addColumn<QStringList>("productRow");  // kProductRowLabels
-  QTest::addColumn<bool>("warning");
-  QTest::addColumn<QStringList>("imbalance");  // the warning's lines
+  QTest::addColumn<QStringList>("warning");     // the warning's lines; none: no warning
 
+  const QStringList none;
+  // The builder's equations, where they balance, stand as the builder writes them.
   QTest::newRow("MnO4 - to Mn2+") << "Permanganat-Ion"
-                                  << "Mn2+" << QStringList{"", " Reduktion ",  " +  5 e- ",
-                                                           "", " +  8  H3O+ ", "",
-                                                           "", "+  12  H2O"}
+                                  << "Mn2+" << false << QStringList{"", " Reduktion ",  " +  5 e- ",
+                                                                    "", " +  8  H3O+ ", "",
+                                                                    "", "+  12  H2O"}
+                                  << kNothingAdded
                                   << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"}
-                                  << false << QStringList();
+                                  << none;
   QTest::newRow("Cr2O7 2- to Cr3+")
       << "Dichromat-Ion"
-      << "Cr3+"
+      << "Cr3+" << false
       << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  14  H3O+ ", "", "", "+  21  H2O"}
-      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << false << QStringList();
+      << kNothingAdded << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << none;
   QTest::newRow("SO3 2- to SO4 2-")
       << "Sulfit-Ion"
-      << "SO4 2-"
+      << "SO4 2-" << false
       << QStringList{"", " Oxidation", "", " +  2 e- ", "", " +  2  H3O+ ", "+  3  H2O", ""}
-      << QStringList{"S", "O", "", "", "4", "", "2", "-", "+", "6"} << false << QStringList();
+      << kNothingAdded << QStringList{"S", "O", "", "", "4", "", "2", "-", "+", "6"} << none;
   QTest::newRow("H2O2 to H2O") << "Wasserstoffperoxid"
-                               << "H2O" << QStringList{"2", " Reduktion ",  " +  2 e- ",
-                                                       "",  " +  2  H3O+ ", "",
-                                                       "",  "+  2  H2O"}
-                               << QStringList{"H", "O", "", "2", "", "", "", "", "-", "2"} << false
-                               << QStringList();
+                               << "H2O" << false << QStringList{"2", " Reduktion ",  " +  2 e- ",
+                                                                "",  " +  2  H3O+ ", "",
+                                                                "",  "+  2  H2O"}
+                               << kNothingAdded
+                               << QStringList{"H", "O", "", "2", "", "", "", "", "-", "2"} << none;
   QTest::newRow("Cr2O7 2- to CrO4 2-")
       << "Dichromat-Ion"
-      << "CrO4 2-"
+      << "CrO4 2-" << false
       << QStringList{"2", " keine Redoxreaktion ", "", "", "", " +  2  H3O+ ", "+  3  H2O", ""}
-      << QStringList{"Cr", "O", "", "", "4", "", "2", "-", "+", "6"} << false << QStringList();
-  QTest::newRow("HCl to Cl2") << "Chlorwasserstoff"
-                              << "Cl2" << QStringList{"", " Oxidation",   "",          " +  1 e- ",
-                                                      "", " +  1  H3O+ ", "+  1  H2O", ""}
-                              << QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"} << true
-                              << QStringList{"Nicht ausgeglichen:", "Cl: links 1, rechts 2"};
+      << kNothingAdded << QStringList{"Cr", "O", "", "", "4", "", "2", "-", "+", "6"} << none;
   // The product carries the educt's own index: it counts all its atoms.
   QTest::newRow("Cr2O7 2- to Cr2O3")
       << "Dichromat-Ion"
-      << "Cr2O3"
+      << "Cr2O3" << false
       << QStringList{"", " Reduktion ", " +  6 e- ", "", " +  8  H3O+ ", "", "", "+  12  H2O"}
-      << QStringList{"Cr", "O", "", "2", "3", "", "", "", "+", "3"} << false << QStringList();
-  // The potassium has nowhere to go: the equation is shown, with the warning.
+      << kNothingAdded << QStringList{"Cr", "O", "", "2", "3", "", "", "", "+", "3"} << none;
+  // Elsewhere the balance: a coefficient before the educt,
+  QTest::newRow("HCl to Cl2") << "Chlorwasserstoff"
+                              << "Cl2" << false
+                              << QStringList{"", " Oxidation",   "",          " +  2 e- ",
+                                             "", " +  2  H3O+ ", "+  2  H2O", ""}
+                              << QStringList{"2", "", "", "", "", ""}
+                              << QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"} << none;
+  QTest::newRow("P4 to P2O5") << "Phosphor"
+                              << "P2O5" << false
+                              << QStringList{"2", " Oxidation",    "",           " +  20 e- ",
+                                             "",  " +  20  H3O+ ", "+  30  H2O", ""}
+                              << kNothingAdded
+                              << QStringList{"P", "O", "", "2", "5", "", "", "", "+", "5"} << none;
+  // spectator ions, and the equation as ions below,
   QTest::newRow("KMnO4 to Mn2+")
       << "Kaliumpermanganat"
-      << "Mn2+"
-      << QStringList{"", " Reduktion ", " +  5 e- ", "", " +  7  H3O+ ", "", "", "+  11  H2O"}
-      << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"} << true
-      << QStringList{"Nicht ausgeglichen:", "K: links 1, rechts 0", "H: links 21, rechts 22"};
+      << "Mn2+" << false
+      << QStringList{"", " Reduktion ", " +  5 e- ", "", " +  8  H3O+ ", "", "", "+  12  H2O"}
+      << QStringList{"", "",           "",
+                     "", " +  1  K+ ", "als Ionen: MnO4 - + 8 H3O+ + 5 e- -> Mn2+ + 12 H2O"}
+      << QStringList{"Mn", "", "", "", "", "", "2", "+", "+", "2"} << none;
   QTest::newRow("K2Cr2O7 to Cr3+")
       << "Kaliumdichromat"
-      << "Cr3+"
-      << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  12  H3O+ ", "", "", "+  19  H2O"}
-      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << true
-      << QStringList{"Nicht ausgeglichen:", "K: links 2, rechts 0", "H: links 36, rechts 38"};
+      << "Cr3+" << false
+      << QStringList{"2", " Reduktion ", " +  6 e- ", "", " +  14  H3O+ ", "", "", "+  21  H2O"}
+      << QStringList{"", "",           "",
+                     "", " +  2  K+ ", "als Ionen: Cr2O7 2- + 14 H3O+ + 6 e- -> 2 Cr3+ + 21 H2O"}
+      << QStringList{"Cr", "", "", "", "", "", "3", "+", "+", "3"} << none;
+  // hydroxide ions in alkaline solution,
+  QTest::newRow("MnO4 - to MnO2, alkaline")
+      << "Permanganat-Ion"
+      << "MnO2" << true << QStringList{"", " Reduktion ", " +  3 e- ", "", "", "", "+  2  H2O", ""}
+      << QStringList{"", "", " +  4  OH- ", "", "", ""}
+      << QStringList{"Mn", "O", "", "", "2", "", "", "", "+", "4"} << none;
+  QTest::newRow("KMnO4 to MnO2, alkaline")
+      << "Kaliumpermanganat"
+      << "MnO2" << true << QStringList{"", " Reduktion ", " +  3 e- ", "", "", "", "+  2  H2O", ""}
+      << QStringList{"", "",           " +  4  OH- ",
+                     "", " +  1  K+ ", "als Ionen: MnO4 - + 2 H2O + 3 e- -> MnO2 + 4 OH-"}
+      << QStringList{"Mn", "O", "", "", "2", "", "", "", "+", "4"} << none;
+  // and the builder's equation with its warning where a formula cannot be counted.
+  QTest::newRow("V2O5) to V3+")
+      << "Vanadat, falsch geschrieben"
+      << "V3+" << false
+      << QStringList{"2", " Reduktion ", " +  4 e- ", "", " +  10  H3O+ ", "", "", "+  15  H2O"}
+      << kNothingAdded << QStringList{"V", "", "", "", "", "", "3", "+", "+", "3"}
+      << QStringList{"Nicht ausgeglichen:", "„V2O5)“ kann nicht gezählt werden"};
 }
 
 void HalfEquationWindowTest::workedBuilds() {
   QFETCH(QString, educt);
   QFETCH(QString, product);
+  QFETCH(bool, alkaline);
   QFETCH(QStringList, equation);
+  QFETCH(QStringList, added);
   QFETCH(QStringList, productRow);
-  QFETCH(bool, warning);
-  QFETCH(QStringList, imbalance);
+  QFETCH(QStringList, warning);
 
   openWindow();
+  if (alkaline) chooseMedium("cmdAlkalisch1");
   chooseEduct(educt);
   chooseProduct(product);
   QCOMPARE(texts(kEquationLabels), equation);
+  QCOMPARE(texts(kAddedLabels), added);
   QCOMPARE(label("lblKoeffE").isVisible(), true);
   QCOMPARE(texts(kProductRowLabels), productRow);
-  QCOMPARE(label("lblNichtAusgeglichen").isVisible(), !imbalance.isEmpty());
-  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{warning ? 1u : 0u});
-  if (!warning) return;
+  QCOMPARE(label("lblNichtAusgeglichen").isVisible(), !warning.isEmpty());
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{warning.isEmpty() ? 0u : 1u});
+  if (warning.isEmpty()) return;
   const redox::MessageBoxRequest& box = fixture_->boxes.messages.front();
   QCOMPARE(box.text, kWarningText);
   QCOMPARE(box.title, kWarningTitle);
   QCOMPARE(box.icon, redox::BoxIcon::Critical);
   QCOMPARE(box.buttons, redox::BoxButtons::Ok);
-  QCOMPARE(box.informativeText, imbalance.join(QLatin1Char('\n')));
+  QCOMPARE(box.informativeText, warning.join(QLatin1Char('\n')));
 }
+
+void HalfEquationWindowTest::newLabels_data() {
+  const QString sans = QStringLiteral("MS Sans Serif");
+  const QColor teal(0, 128, 128);
+  const QColor grey(96, 96, 96);
+  addLookRows<LabelLook>({
+      {"lblKoeffEdukt", {pxRect(120, 1920, 375, 375), sans, 13.5, false, QColor(0, 192, 0)}},
+      {"lblOHE", {pxRect(4080, 1920, 1815, 495), sans, 13.5, false, teal}},
+      {"lblOHP", {pxRect(4200, 4320, 1575, 375), sans, 13.5, false, teal}},
+      {"lblZuschauerE", {pxRect(7560, 1920, 1335, 375), sans, 13.5, false, grey}},
+      {"lblZuschauerP", {pxRect(7440, 4320, 1455, 375), sans, 13.5, false, grey}},
+      {"lblIonen", {pxRect(240, 4920, 8655, 255), sans, 10, false, QColor(0, 0, 0)}},
+  });
+}
+
+// Empty at start, as every term is.
+void HalfEquationWindowTest::newLabels() { labels(); }
 
 // Behind the warning the new product and its coefficient stand already; the
 // kind is still the last one and the terms of the new equation are missing.
@@ -442,23 +504,23 @@ void HalfEquationWindowTest::warningStandsOverTheProductAndNotTheNewTerms() {
     coefficientVisible = label("lblKoeffE").isVisible();
   };
 
-  chooseEduct(QStringLiteral("Chlorwasserstoff"));
-  chooseProduct(QStringLiteral("Cl-"));
-  QCOMPARE(label("lblRO").text(), QStringLiteral(" keine Redoxreaktion "));
-  QCOMPARE(label("lblH3OP").text(), QStringLiteral(" +  1  H3O+ "));
-  chooseProduct(QStringLiteral("Cl2"));
+  chooseEduct(QStringLiteral("Vanadium(III)-Ion"));
+  chooseProduct(QStringLiteral("V2+"));
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" Reduktion "));
+  QCOMPARE(label("lblEe").text(), QStringLiteral(" +  1 e- "));
+  chooseProduct(QStringLiteral("V2O5)"));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
-  QCOMPARE(behindTheBox, (QStringList{"", " keine Redoxreaktion ", "", "", "", "", "", ""}));
-  QCOMPARE(productBehindTheBox, (QStringList{"Cl", "", "", "2", "", "", "", "", "", "0"}));
+  QCOMPARE(behindTheBox, (QStringList{"", " Reduktion ", "", "", "", "", "", ""}));
+  QCOMPARE(productBehindTheBox, (QStringList{"V", "O", "", "2", "5", "", "", "", "+", "5"}));
   QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
 
   label("lblKoeffE").hide();
-  chooseEduct(QStringLiteral("Kaliumdichromat"));
-  chooseProduct(QStringLiteral("Cr3+"));
+  chooseEduct(QStringLiteral("Vanadat, falsch geschrieben"));
+  chooseProduct(QStringLiteral("V3+"));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{2});
   QCOMPARE(behindTheBox, (QStringList{"2", "", "", "", "", "", "", ""}));
   QVERIFY(coefficientVisible);
-  QCOMPARE(productBehindTheBox.first(), QStringLiteral("Cr"));
+  QCOMPARE(productBehindTheBox.first(), QStringLiteral("V"));
 }
 
 // The mark stands free of every other control, also beside the widest kind of
@@ -469,13 +531,13 @@ void HalfEquationWindowTest::markStandsBesideAnEquationThatDoesNotBalance() {
   auto spokenEquation = [this] { return list("List2").accessibleDescription(); };
   QVERIFY(!mark.isVisible());
 
-  // MnO4 - to KMnO4: no redox reaction, and the potassium comes from nowhere
-  chooseEduct(QStringLiteral("Permanganat-Ion"));
-  chooseProduct(QStringLiteral("KMnO4"));
+  // V2O5) cannot be counted: the builder's equation stands unchecked
+  chooseEduct(QStringLiteral("Vanadium(III)-Ion"));
+  chooseProduct(QStringLiteral("V2O5)"));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
   QVERIFY(mark.isVisible());
   QCOMPARE(mark.text(), QStringLiteral("nicht ausgeglichen"));
-  QCOMPARE(label("lblRO").text(), QStringLiteral(" keine Redoxreaktion "));
+  QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
   const QStringList differences = clientControlDifferences<QLabel>(
       *window_, QStringLiteral("lblNichtAusgeglichen"),
       LabelLook{pxRect(3840, 360, 2775, 375), QStringLiteral("MS Sans Serif"), 13.5, false,
@@ -490,13 +552,13 @@ void HalfEquationWindowTest::markStandsBesideAnEquationThatDoesNotBalance() {
   QVERIFY(spokenEquation().endsWith(QStringLiteral("; nicht ausgeglichen")));
 
   const std::pair<const char*, std::function<void()>> takenAwayBy[] = {
-      {"a product that balances", [this] { chooseProduct(QStringLiteral("Mn2+")); }},
+      {"a product that balances", [this] { chooseProduct(QStringLiteral("V2+")); }},
       {"neue Gleichung",
        [this] { window_->findChild<QPushButton*>(QStringLiteral("cmdNeu"))->click(); }},
-      {"a new educt", [this] { chooseEduct(QStringLiteral("Permanganat-Ion")); }},
+      {"a new educt", [this] { chooseEduct(QStringLiteral("Vanadium(III)-Ion")); }},
   };
   for (const auto& [what, takeAway] : takenAwayBy) {
-    chooseProduct(QStringLiteral("KMnO4"));
+    chooseProduct(QStringLiteral("V2O5)"));
     QVERIFY2(mark.isVisible(), what);
     takeAway();
     QVERIFY2(!mark.isVisible(), what);
@@ -535,7 +597,8 @@ void HalfEquationWindowTest::newEductKeepsTheProductRowAndCoefficient() {
   QCOMPARE(texts(kProductRowLabels), productRow);
   QCOMPARE(texts(kEquationLabels), (QStringList{"2", "", "", "", "", "", "", ""}));
   QCOMPARE(texts(kEductRowLabels), (QStringList{"Mn", "O", "", "", "4", "", "1", "-", "+", "7"}));
-  QCOMPARE(rowsOf(list("List2")), (QStringList{"Mangan(II)-Ion#Mn2+", "Kaliumpermanganat#KMnO4"}));
+  QCOMPARE(rowsOf(list("List2")),
+           (QStringList{"Mangan(II)-Ion#Mn2+", "Kaliumpermanganat#KMnO4", "Braunstein#MnO2"}));
   QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("FormelEin"))->text(),
            QStringLiteral("MnO4 -"));
 }
@@ -588,10 +651,35 @@ void HalfEquationWindowTest::productWithoutElementEmptiesTheEquation() {
   chooseEduct(QStringLiteral("Wasserstoffperoxid"));
   chooseProduct(QStringLiteral("H2O"));
   QCOMPARE(label("lblKoeffE").text(), QStringLiteral("2"));
-  chooseProduct(QStringLiteral("O2"));
+  chooseProduct(QStringLiteral("O2)"));
   for (const QString& text : texts(kEquationLabels)) QCOMPARE(text, QString());
+  QCOMPARE(texts(kAddedLabels), kNothingAdded);
   QCOMPARE(texts(kProductRowLabels), (QStringList{"O", "", "", "2", "", "", "", "", "", ""}));
   QVERIFY(fixture_->boxes.messages.empty());
+}
+
+// A product is offered only where the half-equation can be set up in the
+// chosen medium, or where its formula cannot be counted and the builder's
+// equation stands with the warning.
+void HalfEquationWindowTest::onlyProductsThatCanBeSetUpAreOffered() {
+  openWindow();
+  chooseEduct(QStringLiteral("Wasserstoffperoxid"));
+  // Not O2: the oxygen of the water changes as well, and more than one
+  // equation balances. Not KMnO4 and the like: their other elements have
+  // nowhere to come from.
+  const QStringList uncounted = {"Vanadat, falsch geschrieben#V2O5)",
+                                 "Sauerstoff, falsch geschrieben#O2)"};
+  const QStringList acidic = QStringList{"Wasser#H2O"} + uncounted;
+  QCOMPARE(rowsOf(list("List2")), acidic);
+  chooseMedium("cmdAlkalisch1");
+  // H2O2 + 2 e- -> 2 OH- leaves no water to be the product
+  QCOMPARE(rowsOf(list("List2")), uncounted);
+  chooseMedium("cmdSauer");
+  QCOMPARE(rowsOf(list("List2")), acidic);
+
+  chooseEduct(QStringLiteral("Kaliumpermanganat"));
+  QCOMPARE(rowsOf(list("List2")),
+           (QStringList{"Permanganat-Ion#MnO4 -", "Mangan(II)-Ion#Mn2+", "Braunstein#MnO2"}));
 }
 
 void HalfEquationWindowTest::helpTextComesAndGoes() {
@@ -601,7 +689,9 @@ void HalfEquationWindowTest::helpTextComesAndGoes() {
   QVERIFY(!help->isVisible());
   QVERIFY(help->isReadOnly());
   QVERIFY(standsAt(*help, pxRect(1920, 4560, 5295, 1695)));
-  QVERIFY(help->width() > help->fontMetrics().horizontalAdvance(kHelpLines[4]));
+  for (const QString& line : kHelpLines) {
+    QVERIFY2(help->width() > help->fontMetrics().horizontalAdvance(line), qPrintable(line));
+  }
   QVERIFY(help->height() > 8 * help->fontMetrics().height());
   QCOMPARE(help->font().pointSizeF(), 8.25);
   QCOMPARE(help->palette().color(QPalette::Base), QColor(255, 255, 128));
@@ -627,36 +717,76 @@ void HalfEquationWindowTest::helpTextComesAndGoes() {
   QVERIFY(help->isVisible());
 }
 
-// "sauer" shows the colours the buttons have anyway; "alkalisch" only answers
-// with its message, and the next equation is still for acidic solution.
+// The chosen medium's button is red, the other grey; the medium holds until
+// the other button is pressed, through new educts and "neue Gleichung".
 void HalfEquationWindowTest::mediumButtons() {
   openWindow();
   auto* sauer = window_->findChild<QPushButton*>(QStringLiteral("cmdSauer"));
   auto* alkalisch = window_->findChild<QPushButton*>(QStringLiteral("cmdAlkalisch1"));
+  const QColor red(255, 0, 0);
+  const QColor grey(224, 224, 224);
+  auto spoken = [this] { return list("List2").accessibleDescription(); };
+
+  chooseMedium("cmdAlkalisch1");
+  QCOMPARE(alkalisch->palette().color(QPalette::Button), red);
+  QCOMPARE(sauer->palette().color(QPalette::Button), grey);
+  QCOMPARE(alkalisch->accessibleDescription(), QStringLiteral("Gewählt: alkalische Lösung"));
   chooseEduct(QStringLiteral("Permanganat-Ion"));
   chooseProduct(QStringLiteral("Mn2+"));
-  const QStringList equation = texts(kEquationLabels);
+  const QStringList alkaline = {"", " Reduktion ", " +  5 e- ", "", "", "", "+  4  H2O", ""};
+  QCOMPARE(texts(kEquationLabels), alkaline);
+  QCOMPARE(label("lblOHP").text(), QStringLiteral(" +  8  OH- "));
+  QCOMPARE(spoken(), QStringLiteral("Reduktion in alkalischer Lösung: MnO4 1- + 5 e- + 4 H2O "
+                                    "ergibt Mn 2+ + 8 OH-"));
 
-  alkalisch->click();
-  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
-  const redox::MessageBoxRequest& box = fixture_->boxes.messages.front();
-  QCOMPARE(box.text, QStringLiteral("Funkton nicht ausführbar !"));
-  QCOMPARE(box.title, QStringLiteral("alkalisches Medium ist noch nicht programmiert!"));
-  QCOMPARE(box.icon, redox::BoxIcon::Critical);
-  QCOMPARE(box.buttons, redox::BoxButtons::Ok);
-  QCOMPARE(box.informativeText, QString());
-  QCOMPARE(texts(kEquationLabels), equation);
-  QCOMPARE(alkalisch->palette().color(QPalette::Button), QColor(224, 224, 224));
-  QCOMPARE(sauer->palette().color(QPalette::Button), QColor(255, 0, 0));
-
+  window_->findChild<QPushButton*>(QStringLiteral("cmdNeu"))->click();
+  chooseEduct(QStringLiteral("Permanganat-Ion"));
   chooseProduct(QStringLiteral("Mn2+"));
-  QCOMPARE(texts(kEquationLabels), equation);
+  QCOMPARE(texts(kEquationLabels), alkaline);
 
-  sauer->click();
-  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
-  QCOMPARE(alkalisch->palette().color(QPalette::Button), QColor(224, 224, 224));
-  QCOMPARE(sauer->palette().color(QPalette::Button), QColor(255, 0, 0));
-  QCOMPARE(texts(kEquationLabels), equation);
+  chooseMedium("cmdSauer");
+  QCOMPARE(alkalisch->palette().color(QPalette::Button), grey);
+  QCOMPARE(sauer->palette().color(QPalette::Button), red);
+  QCOMPARE(sauer->accessibleDescription(), QStringLiteral("Gewählt: saure Lösung"));
+  QCOMPARE(texts(kEquationLabels),
+           (QStringList{"", " Reduktion ", " +  5 e- ", "", " +  8  H3O+ ", "", "", "+  12  H2O"}));
+  QCOMPARE(label("lblOHP").text(), QString());
+  QVERIFY(fixture_->boxes.messages.empty());
+}
+
+// A change of medium offers the products anew and sets up the equation that
+// stands in the new medium, where its product is still offered.
+void HalfEquationWindowTest::mediumSetsUpTheStandingEquationAnew() {
+  openWindow();
+  chooseEduct(QStringLiteral("Kaliumpermanganat"));
+  chooseProduct(QStringLiteral("MnO2"));
+  QCOMPARE(label("lblH3OE").text(), QStringLiteral(" +  4  H3O+ "));
+  chooseMedium("cmdAlkalisch1");
+  QCOMPARE(list("List2").currentItem()->text(), QStringLiteral("Braunstein#MnO2"));
+  QCOMPARE(texts(kEquationLabels),
+           (QStringList{"", " Reduktion ", " +  3 e- ", "", "", "", "+  2  H2O", ""}));
+  QCOMPARE(texts(kAddedLabels), (QStringList{"", "", " +  4  OH- ", "", " +  1  K+ ",
+                                             "als Ionen: MnO4 - + 2 H2O + 3 e- -> MnO2 + 4 OH-"}));
+  QCOMPARE(label("lblE(3)").text(), QStringLiteral("Mn"));
+
+  // H2O is no product of H2O2 in alkaline solution: its row and terms go
+  chooseMedium("cmdSauer");
+  chooseEduct(QStringLiteral("Wasserstoffperoxid"));
+  chooseProduct(QStringLiteral("H2O"));
+  chooseMedium("cmdAlkalisch1");
+  QCOMPARE(list("List2").currentItem(), nullptr);
+  for (const QString& text : texts(kEquationLabels)) QCOMPARE(text, QString());
+  for (const QString& text : texts(kProductRowLabels)) QCOMPARE(text, QString());
+  QCOMPARE(texts(kEductRowLabels).first(), QStringLiteral("H"));
+
+  // after "neue Gleichung" no equation stands: nothing is set up
+  chooseMedium("cmdSauer");
+  chooseProduct(QStringLiteral("H2O"));
+  window_->findChild<QPushButton*>(QStringLiteral("cmdNeu"))->click();
+  chooseMedium("cmdAlkalisch1");
+  QCOMPARE(texts(kEquationLabels), (QStringList{"2", " Reduktion ", "", "", "", "", "", ""}));
+  QVERIFY(!label("lblKoeffE").isVisible());
+  QVERIFY(fixture_->boxes.messages.empty());
 }
 
 void HalfEquationWindowTest::hauptfensterKeepsEverything() {
@@ -688,19 +818,19 @@ void HalfEquationWindowTest::keyboardChoiceRunsEachRowOnce() {
                       &QPushButton::clicked);
   QListWidget& compounds = list("List1");
   compounds.setFocus();
-  chooseEduct(QStringLiteral("Mangan(II)-Ion"));
+  chooseEduct(QStringLiteral("Vanadium(II)-Ion"));
   QTest::keyClick(&compounds, Qt::Key_Down);
   QCOMPARE(analyses.count(), 2);
-  QCOMPARE(rowsOf(list("List2")), (QStringList{"Permanganat-Ion#MnO4 -", "Mangan(II)-Ion#Mn2+"}));
+  QCOMPARE(rowsOf(list("List2")), (QStringList{"Vanadium(III)-Ion#V3+", "Vanadium(II)-Ion#V2+"}));
 
-  // KMnO4 balances with neither: each choice warns once.
+  // The educt cannot be counted: each choice warns once.
   QListWidget& products = list("List2");
   products.setFocus();
   clickRow(products, 0);
-  QCOMPARE(label("lblH2OE").text(), QStringLiteral("+  1  H2O"));
+  QCOMPARE(label("lblEe").text(), QStringLiteral(" +  4 e- "));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{1});
   QTest::keyClick(&products, Qt::Key_Down);
-  QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
+  QCOMPARE(label("lblEe").text(), QStringLiteral(" +  6 e- "));
   QCOMPARE(fixture_->boxes.messages.size(), std::size_t{2});
   QCOMPARE(analyses.count(), 2);
 }
@@ -727,23 +857,15 @@ void HalfEquationWindowTest::realBoxesShowTheirTexts() {
     };
   };
 
-  Seen alkaline;
-  BoxWatch alkalineWatch(read(alkaline));
-  window_->findChild<QPushButton*>(QStringLiteral("cmdAlkalisch1"))->click();
-  QVERIFY(alkalineWatch.seen());
-  QCOMPARE(alkaline.text, QStringLiteral("Funkton nicht ausführbar !"));
-  QCOMPARE(alkaline.title, QStringLiteral("alkalisches Medium ist noch nicht programmiert!"));
-  QCOMPARE(alkaline.icon, QMessageBox::Critical);
-  QCOMPARE(alkaline.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-
   Seen warning;
   BoxWatch warningWatch(read(warning));
-  chooseEduct(QStringLiteral("Chlorwasserstoff"));
-  chooseProduct(QStringLiteral("Cl2"));
+  chooseEduct(QStringLiteral("Vanadium(III)-Ion"));
+  chooseProduct(QStringLiteral("V2O5)"));
   QVERIFY(warningWatch.seen());
   QCOMPARE(warning.text, kWarningText);
   QCOMPARE(warning.title, kWarningTitle);
-  QCOMPARE(warning.informativeText, QStringLiteral("Nicht ausgeglichen:\nCl: links 1, rechts 2"));
+  QCOMPARE(warning.informativeText,
+           QStringLiteral("Nicht ausgeglichen:\n„V2O5)“ kann nicht gezählt werden"));
   QCOMPARE(warning.icon, QMessageBox::Critical);
   QCOMPARE(warning.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
   QCOMPARE(label("lblRO").text(), QStringLiteral(" Oxidation"));
@@ -765,7 +887,7 @@ void HalfEquationWindowTest::listIsSoundAfterTheWarningBox() {
   redox::RedoxT start(redox::PlatformSeams{realBoxes, fixture_->editor},
                       fixture_->folder.cataloguePath());
   openWindowFrom(start);
-  chooseEduct(QStringLiteral("Kaliumpermanganat"));  // warns with both of its products
+  chooseEduct(QStringLiteral("Vanadat, falsch geschrieben"));  // warns with both of its products
   QListWidget& products = list("List2");
   QCOMPARE(products.count(), 2);
   QWindow& frame = *window_->windowHandle();
@@ -791,35 +913,68 @@ void HalfEquationWindowTest::listIsSoundAfterTheWarningBox() {
   QTest::mouseMove(&frame, second);
   QCOMPARE(steps.boxesSeen, 1);
   QCOMPARE(products.selectedItems(), QList<QListWidgetItem*>{products.item(0)});
-  QCOMPARE(label("lblH2OE").text(), QStringLiteral("+  1  H2O"));
+  QCOMPARE(label("lblEe").text(), QStringLiteral(" +  4 e- "));
 
   QTest::mouseClick(&frame, Qt::LeftButton, {}, second);
   QCOMPARE(steps.boxesSeen, 2);
   QCOMPARE(steps.unexpectedBoxes, 0);
   QCOMPARE(products.selectedItems(), QList<QListWidgetItem*>{products.item(1)});
-  QCOMPARE(label("lblH2OP").text(), QStringLiteral("+  11  H2O"));
+  QCOMPARE(label("lblEe").text(), QStringLiteral(" +  6 e- "));
+}
+
+double coefficientOf(const QLabel& label) {
+  return label.text().isEmpty() ? 1.0 : label.text().toDouble();
 }
 
 // The equation as the pupil reads it off the window, counted atom by atom.
 bool HalfEquationWindowTest::shownEquationBalances(const QString& eductFormula,
                                                    const QString& productFormula) const {
   ReadSide educt;
-  educt.add(eductFormula, 1);
-  educt.addElectrons(termCount(label("lblEe").text()));
-  educt.add(QStringLiteral("H3O+"), termCount(label("lblH3OE").text()));
-  educt.add(QStringLiteral("H2O"), termCount(label("lblH2OE").text()));
+  educt.add(eductFormula, coefficientOf(label("lblKoeffEdukt")));
+  for (const char* term : {"lblEe", "lblH3OE", "lblOHE", "lblH2OE", "lblZuschauerE"}) {
+    educt.addTerms(label(term).text());
+  }
   ReadSide product;
-  const QString coefficient = label("lblKoeffE").text();
-  product.add(productFormula, coefficient.isEmpty() ? 1.0 : coefficient.toDouble());
-  product.addElectrons(termCount(label("lblPe").text()));
-  product.add(QStringLiteral("H3O+"), termCount(label("lblH3OP").text()));
-  product.add(QStringLiteral("H2O"), termCount(label("lblH2OP").text()));
+  product.add(productFormula, coefficientOf(label("lblKoeffE")));
+  for (const char* term : {"lblPe", "lblH3OP", "lblOHP", "lblH2OP", "lblZuschauerP"}) {
+    product.addTerms(label(term).text());
+  }
   return educt.balances(product);
 }
 
-// Every pair the shipped catalogue offers: an equation that does not balance
-// never stands without the warning.
-void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
+// The new labels that show something and the controls they would cover:
+// each label by the width of its text, since labels stand wider than what
+// they show and overlap one another by design.
+QStringList HalfEquationWindowTest::labelsInTheWay() const {
+  auto shownArea = [](const QWidget& control) {
+    const auto* shown = qobject_cast<const QLabel*>(&control);
+    if (shown == nullptr) return control.geometry();
+    const int width = shown->fontMetrics().horizontalAdvance(shown->text());
+    return QRect(shown->pos(), QSize(width, shown->height()));
+  };
+  QStringList inTheWay;
+  const QList<QWidget*> controls =
+      window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const char* name : kAddedLabels) {
+    const QLabel& added = label(name);
+    if (added.text().isEmpty()) continue;
+    for (const QWidget* control : controls) {
+      const auto* other = qobject_cast<const QLabel*>(control);
+      if (control == &added || !control->isVisible() || (other && other->text().isEmpty())) {
+        continue;
+      }
+      if (shownArea(added).intersects(shownArea(*control))) {
+        inTheWay << added.text() + " / " + control->objectName();
+      }
+    }
+  }
+  return inTheWay;
+}
+
+// Every pair the shipped catalogue offers, in both media: each equation
+// balances in every element and in charge as the pupil reads it off the
+// window, none warns, and no label is cut off or stands in another's way.
+void HalfEquationWindowTest::everyShippedPairBalances() {
   QFile shipped(QStringLiteral(REDOX_SHIPPED_CATALOGUE));
   QVERIFY(shipped.open(QIODevice::ReadOnly));
   fixture_->folder.writeBytes(shipped.readAll());
@@ -828,57 +983,53 @@ void HalfEquationWindowTest::everyShippedPairBalancesOrWarns() {
   QListWidget& products = list("List2");
   auto* formelEin = window_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));
 
-  int pairs = 0;
-  int warned = 0;
-  int balanced = 0;
-  int withoutEquation = 0;
-  int emptyLists = 0;  // educts with an element and no product
-  int warnedButBalanced = 0;
-  QStringList unwarned;
-  QStringList misjudged;       // the mark or the warning's lines say otherwise than the count
+  QStringList unbalanced;
   QStringList withoutElement;  // products whose counted atoms lack the educt's element
   QStringList cutOff;          // terms the substitute font would not fit into their labels
-  for (int educt = 0; educt < compounds.count(); ++educt) {
-    compounds.setCurrentRow(educt);
-    const std::string element = redox::analyseFormula(formelEin->text().toStdString()).element;
-    if (!element.empty() && products.count() == 0) ++emptyLists;
-    for (int product = 0; product < products.count(); ++product) {
-      const std::size_t boxesBefore = fixture_->boxes.messages.size();
-      products.setCurrentRow(product);
-      const QString productFormula = products.item(product)->text().section(QLatin1Char('#'), 1);
-      const bool warning = fixture_->boxes.messages.size() > boxesBefore;
-      ++pairs;
-      const QString pair = formelEin->text() + " -> " + productFormula;
-      const auto atoms =
-          redox::countAtoms(redox::readFormula(productFormula.toStdString()).formula);
-      if (atoms && !atoms->contains(element)) withoutElement << pair;
-      // A product without an element to solve for gets no equation at all.
-      if (label("lblRO").text().isEmpty()) {
-        ++withoutEquation;
-        continue;
-      }
-      const bool balances = shownEquationBalances(formelEin->text(), productFormula);
-      warned += warning ? 1 : 0;
-      balanced += balances ? 1 : 0;
-      warnedButBalanced += warning && balances ? 1 : 0;
-      if (!warning && !balances) unwarned << pair;
-      const bool lines = warning && !fixture_->boxes.messages.back().informativeText.isEmpty();
-      if (label("lblNichtAusgeglichen").isVisible() == balances || lines == balances) {
-        misjudged << pair;
-      }
-      for (const char* name : kEquationLabels) {
-        if (label(name).sizeHint().width() > label(name).width()) cutOff << label(name).text();
+  QStringList inTheWay;
+  for (const char* medium : {"cmdSauer", "cmdAlkalisch1"}) {
+    chooseMedium(medium);
+    int pairs = 0;
+    int withSpectators = 0;
+    int withIonicLine = 0;
+    int emptyLists = 0;  // educts with an element and no product
+    for (int educt = 0; educt < compounds.count(); ++educt) {
+      compounds.setCurrentRow(educt);
+      const std::string element = redox::analyseFormula(formelEin->text().toStdString()).element;
+      if (!element.empty() && products.count() == 0) ++emptyLists;
+      for (int product = 0; product < products.count(); ++product) {
+        products.setCurrentRow(product);
+        const QString productFormula = products.item(product)->text().section(QLatin1Char('#'), 1);
+        ++pairs;
+        const QString pair = formelEin->text() + " -> " + productFormula;
+        const auto atoms =
+            redox::countAtoms(redox::readFormula(productFormula.toStdString()).formula);
+        if (atoms && !atoms->contains(element)) withoutElement << pair;
+        if (!shownEquationBalances(formelEin->text(), productFormula)) unbalanced << pair;
+        const bool spectators =
+            !label("lblZuschauerE").text().isEmpty() || !label("lblZuschauerP").text().isEmpty();
+        withSpectators += spectators ? 1 : 0;
+        withIonicLine += label("lblIonen").text().isEmpty() ? 0 : 1;
+        for (const char* name : kEquationLabels) {
+          if (label(name).sizeHint().width() > label(name).width()) cutOff << label(name).text();
+        }
+        for (const char* name : kAddedLabels) {
+          if (label(name).sizeHint().width() > label(name).width()) cutOff << label(name).text();
+        }
+        inTheWay << labelsInTheWay();
       }
     }
+    qInfo(
+        "%s: %d pairs offered, %d with spectator ions, %d with an ionic line; %d educts with "
+        "an element and no product",
+        medium, pairs, withSpectators, withIonicLine, emptyLists);
   }
-  qInfo(
-      "%d pairs: %d balance, %d warned (%d of them balance), %d without an equation; %d educts "
-      "with an element and no product",
-      pairs, balanced, warned, warnedButBalanced, withoutEquation, emptyLists);
+  QCOMPARE(fixture_->boxes.messages.size(), std::size_t{0});
   QCOMPARE(withoutElement, QStringList());
-  QCOMPARE(unwarned, QStringList());
-  QCOMPARE(misjudged, QStringList());
+  QCOMPARE(unbalanced, QStringList());
   QCOMPARE(cutOff, QStringList());
+  inTheWay.removeDuplicates();
+  QCOMPARE(inTheWay, QStringList());
 }
 
 QTEST_MAIN(HalfEquationWindowTest)

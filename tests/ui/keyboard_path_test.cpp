@@ -169,8 +169,11 @@ void KeyboardPathTest::halfEquationWindow() {
   press(Qt::Key_Tab);
   QCOMPARE(focusName(), QStringLiteral("cmdAlkalisch1"));
   press(Qt::Key_Space);
-  QCOMPARE(fixture_->boxes.titles,
-           QStringList{QStringLiteral("alkalisches Medium ist noch nicht programmiert!")});
+  QCOMPARE(text(window, "lblOHP"), QStringLiteral(" +  14  OH- "));
+  press(Qt::Key_Backtab);
+  press(Qt::Key_Space);
+  QCOMPARE(text(window, "lblH3OE"), QStringLiteral(" +  14  H3O+ "));
+  press(Qt::Key_Tab);
   press(Qt::Key_Tab);
   QCOMPARE(focusName(), QStringLiteral("List1"));  // the hidden help is left out
   press(Qt::Key_Tab);

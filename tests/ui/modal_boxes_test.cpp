@@ -229,11 +229,6 @@ void ModalBoxesTest::everyBoxIsAsWideAsItsTitleNeeds_data() {
                                   QStringLiteral("Nicht ausgeglichen:\nK: links 1, rechts 0\n"
                                                  "H: links 21, rechts 22"))
                            << QPoint();
-  QTest::newRow("alkalisch") << message(QStringLiteral("Funkton nicht ausführbar !"),
-                                        QStringLiteral("alkalisches Medium ist noch nicht "
-                                                       "programmiert!"),
-                                        BoxIcon::Critical, BoxButtons::Ok)
-                             << QPoint();
   QTest::newRow("name of a new entry")
       << input(QStringLiteral("Chemikalien-Erweiterung"), QStringLiteral("Namen eingegeben"))
       << QPoint();

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/half_equation_setup.h"
 #include "list_rows.h"
 #include "start_window_fixture.h"
 #include "tests/shared/product_candidate_cases.h"
@@ -27,10 +28,26 @@ int rowOfFormula(const QString& formula) {
   return -1;
 }
 
+// Those of an educt's products to which a half-equation can be set up in
+// acidic solution, in their order.
+QStringList settableUp(const QString& educt, const QStringList& products) {
+  const redox::FormulaAnalysis eductAnalysis = redox::analyseFormula(educt.toStdString());
+  QStringList offered;
+  for (const QString& line : products) {
+    const std::string formula = line.section(QLatin1Char('#'), 1).toStdString();
+    if (redox::canSetUpHalfEquation(eductAnalysis, redox::analyseFormula(formula),
+                                    redox::Medium::Acidic)) {
+      offered << line;
+    }
+  }
+  return offered;
+}
+
 }  // namespace
 
-// The oxidation-number window and the half-equation window list the same
-// products for the same educt, whether it is chosen from the list or typed.
+// The oxidation-number window lists every product candidate of an educt,
+// whether it is chosen from the list or typed; the half-equation window those
+// of them to which it can set up a half-equation.
 class ProductListsTest : public QObject {
   Q_OBJECT
 
@@ -77,7 +94,7 @@ void ProductListsTest::bothWindowsListTheSameProducts() {
   const int row = rowOfFormula(educt);
   QVERIFY2(row >= 0, qPrintable(educt));
   QCOMPARE(productsAfterChoosing("cmdRZ", "Redox", row), products);
-  QCOMPARE(productsAfterChoosing("cmdUebungG", "frmGleichung", row), products);
+  QCOMPARE(productsAfterChoosing("cmdUebungG", "frmGleichung", row), settableUp(educt, products));
 
   QWidget& redox = *topLevelWindow(QStringLiteral("Redox"));
   auto& formelEin = namedControl<QLineEdit>(redox, "FormelEin");

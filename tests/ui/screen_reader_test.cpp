@@ -18,7 +18,8 @@ namespace {
 const QStringList kCatalogue = {"Kaliumpermanganat#KMnO4", "Mangan(II)-Ion#Mn2+",
                                 "Dichromat-Ion#Cr2O7 2-",  "Chrom(III)-Ion#Cr3+",
                                 "Sauerstoffdifluorid#F2O", "Sulfat-Ion#SO4 2-",
-                                "Hydrogenchlorid#HCl",     "Chlor#Cl2"};
+                                "Hydrogenchlorid#HCl",     "Chlor#Cl2",
+                                "Permanganat-Ion#MnO4 -"};
 
 QString spoken(QObject* object, QAccessible::Text what) {
   QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(object);
@@ -214,11 +215,20 @@ void ScreenReaderTest::halfEquationIsOneSentenceOnBothLists() {
   clickRow(educts, 0);
   QCOMPARE(spoken(&products, QAccessible::Description), QStringLiteral("KMnO4 ergibt 2 Cr 3+"));
 
-  // the potassium does not balance: the sentence says so while the mark stands
+  // the potassium stands by; the sentence ends with the equation as ions
   clickRow(products, rowsOf(products).indexOf(QStringLiteral("Mangan(II)-Ion#Mn2+")));
   QCOMPARE(spoken(&products, QAccessible::Description),
-           QStringLiteral("Reduktion: KMnO4 + 5 e- + 7 H3O+ ergibt Mn 2+ + 11 H2O; "
-                          "nicht ausgeglichen"));
+           QStringLiteral("Reduktion: KMnO4 + 5 e- + 8 H3O+ ergibt Mn 2+ + 12 H2O + 1 K+; "
+                          "als Ionen: MnO4 - + 8 H3O+ + 5 e- ergibt Mn2+ + 12 H2O"));
+
+  // the medium is told on its buttons, and named in the sentence
+  auto& alkaline = control<QPushButton>(window, "cmdAlkalisch1");
+  alkaline.click();
+  QCOMPARE(spoken(&alkaline, QAccessible::Description),
+           QStringLiteral("Gewählt: alkalische Lösung"));
+  QCOMPARE(spoken(&products, QAccessible::Description),
+           QStringLiteral("Reduktion in alkalischer Lösung: KMnO4 + 5 e- + 4 H2O ergibt Mn 2+ + "
+                          "8 OH- + 1 K+; als Ionen: MnO4 - + 4 H2O + 5 e- ergibt Mn2+ + 8 OH-"));
 
   control<QPushButton>(window, "cmdNeu").click();
   QCOMPARE(spoken(&products, QAccessible::Description), QStringLiteral("keine Gleichung"));
@@ -238,6 +248,12 @@ void ScreenReaderTest::equationTermsAreNamedWithWhatTheyHold() {
       {"lblH3OP", "Oxonium-Ionen, Produktseite"},
       {"lblH2OE", "Wasser, Eduktseite"},
       {"lblH2OP", "Wasser, Produktseite: + 21 H2O"},
+      {"lblKoeffEdukt", "Koeffizient des Edukts"},
+      {"lblOHE", "Hydroxid-Ionen, Eduktseite"},
+      {"lblOHP", "Hydroxid-Ionen, Produktseite"},
+      {"lblZuschauerE", "Zuschauer-Ionen, Eduktseite"},
+      {"lblZuschauerP", "Zuschauer-Ionen, Produktseite"},
+      {"lblIonen", "Gleichung als Ionen"},
   };
   for (const auto& [name, heard] : terms) {
     QCOMPARE(spoken(&control<QLabel>(window, name), QAccessible::Name), heard);

@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <array>
+#include <utility>
 
 #include "engine/equation_balance.h"
+#include "engine/half_equation_setup.h"
+#include "engine/product_candidates.h"
 #include "engine/spoken_text.h"
-#include "ui/parts/catalogue_rows.h"
 #include "ui/parts/compound_choice.h"
 #include "ui/parts/control_setup.h"
 #include "ui/parts/help_text_box.h"
@@ -26,8 +28,8 @@ namespace {
 // Groups kept when reading a formula; only the first three count.
 constexpr std::size_t kKeptGroups = 10;
 
-const QColor kAcidicColour(255, 0, 0);
-const QColor kAlkalineColour(224, 224, 224);
+const QColor kChosenMediumColour(255, 0, 0);
+const QColor kOtherMediumColour(224, 224, 224);
 const QColor kEductListColour(255, 224, 192);
 const QColor kProductListColour(255, 192, 128);
 const QColor kHelpColour(255, 255, 128);
@@ -36,6 +38,9 @@ const QColor kCoefficientColour(0, 192, 0);
 const QColor kElectronColour(255, 128, 0);
 const QColor kHydroniumColour(192, 0, 192);
 const QColor kWaterColour(0, 0, 255);
+const QColor kHydroxideColour(0, 128, 128);
+const QColor kSpectatorColour(96, 96, 96);
+const QColor kIonicLineColour(0, 0, 0);
 const QColor kImbalanceColour(255, 0, 0);
 
 constexpr int kHelpTopWhenShown = 3000;
@@ -45,9 +50,9 @@ const QString kHelpText = QStringLiteral(
     "Das Programm stellt dann die dazugehörige Redox-Teilgleichung auf.\r\n"
     "Weitere Edukte (Formeln) können Sie im Hauptfenster unter Datei \r\n"
     "eingeben und speichern.\r\n"
-    "Übergänge von 2 HCl zu Cl2 usw., Reaktionen in alkalischer Lösung und \r\n"
-    "Übungen zur Redoxgleichung sind in der dieser Version des Programms \r\n"
-    "noch nicht möglich.\r\n"
+    "Es setzt Koeffizienten vor Edukt und Produkt und Zuschauer-Ionen \r\n"
+    "ein, in saurer oder alkalischer Lösung (Knöpfe oben). Übungen zur \r\n"
+    "Redoxgleichung folgen in einer späteren Version.\r\n"
     "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!\r\n");
 
 // The fixed warning, and below it what does not balance, one line each.
@@ -59,11 +64,6 @@ MessageBoxRequest wrongEquationWarning(const EquationImbalance& imbalance) {
       QStringLiteral("Die Gleichung kann das Programm in dieser Form nicht richtig aufstellen!"),
       BoxIcon::Critical, BoxButtons::Ok, lines.join(QLatin1Char('\n'))};
 }
-
-const MessageBoxRequest kAlkalineMediumMessage{
-    QStringLiteral("Funkton nicht ausführbar !"),
-    QStringLiteral("alkalisches Medium ist noch nicht programmiert!"), BoxIcon::Critical,
-    BoxButtons::Ok};
 
 QFont smallFont() { return sansSerifFont(8.25); }
 QFont termFont() { return sansSerifFont(13.5); }
@@ -118,14 +118,26 @@ EquationTermsLayout termsLayout() {
   auto term = [](const char* name, TwipsRect place, const QColor& colour) {
     return LabelLayout{QLatin1String(name), place, termFont(), colour};
   };
+  // The hydroxide ions stand where the hydronium ions would; the spectators
+  // after the water, the last term of each row; the equation as ions below
+  // the product row.
   return {.kind = term("lblRO", {720, 360, 3015, 375}, kKindColour),
+          .eductCoefficient = term("lblKoeffEdukt", {120, 1920, 375, 375}, kCoefficientColour),
           .coefficient = term("lblKoeffE", {120, 4320, 375, 375}, kCoefficientColour),
           .eductElectrons = term("lblEe", {2760, 1920, 1095, 495}, kElectronColour),
           .productElectrons = term("lblPe", {2760, 4320, 1095, 495}, kElectronColour),
           .eductHydronium = term("lblH3OE", {4080, 1920, 1815, 495}, kHydroniumColour),
           .productHydronium = term("lblH3OP", {4200, 4320, 1575, 375}, kHydroniumColour),
+          .eductHydroxide = term("lblOHE", {4080, 1920, 1815, 495}, kHydroxideColour),
+          .productHydroxide = term("lblOHP", {4200, 4320, 1575, 375}, kHydroxideColour),
           .eductWater = term("lblH2OE", {5880, 1920, 1575, 375}, kWaterColour),
           .productWater = term("lblH2OP", {5880, 4200, 1455, 495}, kWaterColour),
+          .eductSpectators = term("lblZuschauerE", {7560, 1920, 1335, 375}, kSpectatorColour),
+          .productSpectators = term("lblZuschauerP", {7440, 4320, 1455, 375}, kSpectatorColour),
+          .ionicLine = LabelLayout{QStringLiteral("lblIonen"),
+                                   {240, 4920, 8655, 255},
+                                   sansSerifFont(10),
+                                   kIonicLineColour},
           // right of lblRO and below the medium buttons, where nothing else stands
           .imbalanceMark = term("lblNichtAusgeglichen", {3840, 360, 2775, 375}, kImbalanceColour)};
 }
@@ -158,17 +170,18 @@ frmGleichung::frmGleichung(const FormulaCatalogue& catalogue, ModalBoxes& boxes)
   connectEvents();
   setKeyboardOrder();
   text1_->raise();
+  tellMedium(medium_);
   tellEquation();
 }
 
 void frmGleichung::addControls(QWidget& client) {
   cmdSauer_ = addButton(client, QStringLiteral("cmdSauer"), QStringLiteral("sauer"),
                         {4680, 0, 1095, 255}, smallFont());
-  setButtonColour(*cmdSauer_, kAcidicColour);
+  setButtonColour(*cmdSauer_, kChosenMediumColour);
   cmdSauer_->setAccessibleName(QStringLiteral("Medium sauer"));
   cmdAlkalisch1_ = addButton(client, QStringLiteral("cmdAlkalisch1"), QStringLiteral("alkalisch"),
                              {5760, 0, 1095, 255}, smallFont());
-  setButtonColour(*cmdAlkalisch1_, kAlkalineColour);
+  setButtonColour(*cmdAlkalisch1_, kOtherMediumColour);
   cmdAlkalisch1_->setAccessibleName(QStringLiteral("Medium alkalisch"));
 
   // Formulas are not typed here: the educt always comes from the list.
@@ -236,8 +249,8 @@ void frmGleichung::connectEvents() {
   connect(new CompoundChoice(catalogue_, *list1_, *formelEin_, *cmdFormel_),
           &CompoundChoice::analysed, this, &frmGleichung::takeNewEduct);
   connect(new RowChoice(*list2_), &RowChoice::chosen, this, &frmGleichung::chooseProduct);
-  connect(cmdSauer_, &QPushButton::clicked, this, &frmGleichung::chooseAcidicMedium);
-  connect(cmdAlkalisch1_, &QPushButton::clicked, this, &frmGleichung::refuseAlkalineMedium);
+  connect(cmdSauer_, &QPushButton::clicked, this, [this] { chooseMedium(Medium::Acidic); });
+  connect(cmdAlkalisch1_, &QPushButton::clicked, this, [this] { chooseMedium(Medium::Alkaline); });
   connect(cmdNeu_, &QPushButton::clicked, this, &frmGleichung::startNewEquation);
   connect(text1_, &HelpTextBox::clicked, text1_, &QWidget::hide);
 }
@@ -246,64 +259,98 @@ void frmGleichung::connectEvents() {
 // educt has been analysed.
 void frmGleichung::takeNewEduct() {
   terms_.clearElectronsAndKind();
+  standingProduct_.reset();
   tellEquation();
 }
 
 // The product row and its coefficient keep the last product until the next
 // one is chosen; only the candidates go at once.
 void frmGleichung::analyseEduct() {
-  terms_.clearHydroniumAndWater();
+  terms_.clearAddedTermsOfNewEduct();
   educt_.clearCharge();
   list2_->clear();
+  eductAnalysed_ = false;
   const std::string text = formelEin_->text().toStdString();
   if (text.empty()) return;
   eductAnalysis_ = analyseFormula(text, kKeptGroups);
   educt_.showAnalysis(eductAnalysis_);
-  eductSummary_ = summariseEduct(eductAnalysis_);
-  list2_->addItems(productCandidateRows(eductAnalysis_, catalogue_));
+  eductAnalysed_ = true;
+  list2_->addItems(offeredProductRows());
+}
+
+// Only the products to which a half-equation can be set up in the medium.
+QStringList frmGleichung::offeredProductRows() const {
+  QStringList rows;
+  for (const std::string& line : findProductCandidates(eductAnalysis_, catalogue_)) {
+    const FormulaAnalysis product = analyseFormula(formulaOfLine(line), kKeptGroups);
+    if (canSetUpHalfEquation(eductAnalysis_, product, medium_)) {
+      rows << QString::fromStdString(line);
+    }
+  }
+  return rows;
 }
 
 void frmGleichung::chooseProduct(int row) {
   if (const QListWidgetItem* item = list2_->item(row)) showHalfEquation(item->text());
 }
 
-// The warning box is modal and comes while the product and its coefficient
-// already stand and the terms of the new equation do not yet. A warned pair
-// that balances after all gets no lines and no mark.
+// The warning box is modal and comes while the product and its coefficients
+// already stand and the terms of the new equation do not yet. It comes only
+// where a formula cannot be counted: every other pair the list offers is set
+// up balanced.
 void frmGleichung::showHalfEquation(const QString& line) {
   terms_.clearForNewProduct();
   product_.clearCharge();
   const FormulaAnalysis product = analyseFormula(formulaOfLine(line.toStdString()), kKeptGroups);
   product_.showAnalysis(product);
-  if (product.element.empty()) {
-    terms_.clearKind();
-    tellEquation();
-    return;
-  }
-  const HalfEquation equation = buildHalfEquation(eductSummary_, product);
-  terms_.showCoefficient(equation.coefficientText);
-  const EquationImbalance imbalance = halfEquationImbalance(eductAnalysis_, product, equation);
-  if (equation.warning || !imbalance.balances())
-    boxes_.showMessage(wrongEquationWarning(imbalance));
+  const auto setUp = setUpHalfEquation(eductAnalysis_, product, medium_, catalogue_);
+  const ShownHalfEquation equation = setUp ? setUp->equation : ShownHalfEquation{};
+  terms_.showCoefficients(equation);
+  if (setUp && setUp->warning) boxes_.showMessage(wrongEquationWarning(*setUp->warning));
   terms_.showTerms(equation);
-  if (!imbalance.balances()) terms_.markUnbalanced();
+  if (setUp && setUp->warning && !setUp->warning->balances()) terms_.markUnbalanced();
+  standingProduct_ = line;
   tellEquation();
 }
 
-// Both buttons already show these colours: nothing visible changes.
-void frmGleichung::chooseAcidicMedium() {
-  setButtonColour(*cmdAlkalisch1_, kAlkalineColour);
-  setButtonColour(*cmdSauer_, kAcidicColour);
+// The chosen medium's button is red. The products are offered anew for the
+// educt that stands, and the equation that stands is set up in the new
+// medium where its product is still offered; otherwise it goes.
+void frmGleichung::chooseMedium(Medium medium) {
+  setButtonColour(*cmdSauer_, medium == Medium::Acidic ? kChosenMediumColour : kOtherMediumColour);
+  setButtonColour(*cmdAlkalisch1_,
+                  medium == Medium::Alkaline ? kChosenMediumColour : kOtherMediumColour);
+  tellMedium(medium);
+  if (medium == medium_) return;
+  medium_ = medium;
+  if (!eductAnalysed_) return;
+  const std::optional<QString> standing = std::exchange(standingProduct_, std::nullopt);
+  list2_->clear();
+  list2_->addItems(offeredProductRows());
+  const QList<QListWidgetItem*> found =
+      standing ? list2_->findItems(*standing, Qt::MatchExactly) : QList<QListWidgetItem*>{};
+  if (!found.isEmpty()) {
+    list2_->setCurrentItem(found.first());
+  } else if (standing) {
+    product_.clearAll();
+    terms_.clearForNewProduct();
+    terms_.clearKind();
+  }
+  tellEquation();
 }
 
-void frmGleichung::refuseAlkalineMedium() { boxes_.showMessage(kAlkalineMediumMessage); }
+void frmGleichung::tellMedium(Medium medium) {
+  const std::array<QWidget*, 2> buttons{cmdSauer_, cmdAlkalisch1_};
+  tellScreenReader(QString::fromStdString(mediumSentence(medium == Medium::Alkaline)), buttons);
+}
 
-// The rows, the kept educt and the kind of the last step stay, so that a
-// product can still be chosen for the last educt.
+// The rows, the kept educt, the medium and the kind of the last step stay,
+// so that a product can still be chosen for the last educt.
 void frmGleichung::startNewEquation() {
   educt_.clearAll();
   product_.clearAll();
   terms_.clearForNewEquation();
+  standingProduct_.reset();
   tellEquation();
 }
 

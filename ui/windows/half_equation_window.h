@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "catalogue/formula_catalogue.h"
 #include "engine/formula_analysis.h"
-#include "engine/half_equation.h"
+#include "engine/half_equation_balance.h"
 #include "ui/parts/equation_terms.h"
 #include "ui/parts/formula_panel.h"
 #include "ui/platform/modal_boxes.h"
@@ -20,8 +22,9 @@ class HelpTextBox;
 
 // The half-equation window: the pupil picks an educt by name and one of the
 // compounds with the same element as its product, and sees the half-equation
-// for acidic solution between them, with the coefficient, the electrons, the
-// hydronium ions, the water and the kind of step.
+// between them in acidic or alkaline solution, with the coefficients, the
+// electrons, the hydronium or hydroxide ions, the water, the spectator ions
+// and the kind of step.
 class frmGleichung : public WorkingWindow {
   Q_OBJECT
 
@@ -37,10 +40,11 @@ class frmGleichung : public WorkingWindow {
 
   void takeNewEduct();
   void analyseEduct();
+  QStringList offeredProductRows() const;
   void chooseProduct(int row);
   void showHalfEquation(const QString& line);
-  void chooseAcidicMedium();
-  void refuseAlkalineMedium();
+  void chooseMedium(Medium medium);
+  void tellMedium(Medium medium);
   void startNewEquation();
   void showHelp();
   void tellEquation();
@@ -50,10 +54,13 @@ class frmGleichung : public WorkingWindow {
   FormulaPanel educt_;
   FormulaPanel product_;
   EquationTerms terms_;
-  // What every build until the next educt starts from; the analysis itself
-  // is kept for the check that the written equation balances.
+  // What every equation until the next educt starts from.
   FormulaAnalysis eductAnalysis_;
-  EductSummary eductSummary_;
+  bool eductAnalysed_ = false;
+  Medium medium_ = Medium::Acidic;
+  // The product line whose equation stands, set up anew when the medium
+  // changes; none after a new educt or "neue Gleichung".
+  std::optional<QString> standingProduct_;
   QPushButton* cmdSauer_ = nullptr;
   QPushButton* cmdAlkalisch1_ = nullptr;
   QLineEdit* formelEin_ = nullptr;
