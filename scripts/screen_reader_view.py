@@ -36,12 +36,14 @@ START_BUTTONS = {
 TYPED_FORMULA = "K2Cr2O7"
 TYPED_SENTENCE = "K2Cr2O7, ungeladen; Chrom (Cr) hat die Oxidationszahl +6"
 # Rows of the shipped catalogue, chosen in the half-equation window's lists
-# by typing their first letters: an educt whose equation cannot balance (its
-# K is seen by no rule), and a pair whose equation is known.
-UNBALANCED_EDUCT = "Kaliumdichromat"
+# by typing their first letters: an educt whose potassium stands by as a
+# spectator ion, so that its equation ends with the same equation as ions,
+# and a pair whose equation is known.
+SALT_EDUCT = "Kaliumdichromat"
 EDUCT = "Dichromat-Ion"
 PRODUCT = "Chrom(III)-Ion#Cr3+"
 EQUATION = "Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O"
+MEDIA = {"Medium alkalisch": "Gewählt: alkalische Lösung", "Medium sauer": "Gewählt: saure Lösung"}
 QUESTION = "Bitte die Oxidationszahl eingeben!"
 
 # Words a control's name shows when it fell back to an English text.
@@ -574,19 +576,26 @@ class Stage:
     def half_equation_window(self, window):
         educts = self.wait_for_focus(window, "Edukt")
         self.check_window(window)
-        self.choose_row(educts, UNBALANCED_EDUCT)
+        self.choose_row(educts, SALT_EDUCT)
         self.keyboard.press("Tab")
         products = self.wait_for_focus(window, "Produkt")
-        self.keyboard.press("space")
-        warning = wait_until(lambda: self.alert(), "the warning of an unbalanced equation")
-        self.check_window(warning)
-        lines = [line for label in children(warning) if label.getRole() == pyatspi.ROLE_LABEL
-                 for line in label.name.splitlines() if line.strip()]
-        self.expectations.after_last_key("when the warning showed", *lines)
         old = products.description
-        self.keyboard.press("Return")
+        self.keyboard.press("space")
         sentence = self.wait_for_new_description(products, old)
-        self.expectations.after_last_key("after the warning, with the equation", sentence)
+        if "als Ionen:" not in sentence:
+            self.faults.append("the equation of a salt says nothing of its ions: " + sentence)
+        self.expectations.after_last_key("after a product was chosen, with its ions", sentence)
+
+        self.keyboard.press("Tab", "Tab", "Tab")  # neue Gleichung, sauer, alkalisch
+        for medium, key in (("Medium alkalisch", None), ("Medium sauer", "shift+Tab")):
+            if key:
+                self.keyboard.press(key)
+            button = self.wait_for_focus(window, medium)
+            self.keyboard.press("space")
+            wait_until(lambda: button.description == MEDIA[medium],
+                       "the description '%s' of %s" % (MEDIA[medium], medium))
+            self.expectations.after_last_key("after %s was pressed" % medium, MEDIA[medium])
+        self.keyboard.press("shift+Tab", "shift+Tab")  # neue Gleichung, Produkt
 
         self.keyboard.press("shift+Tab")
         self.wait_for_focus(window, "Edukt")

@@ -337,14 +337,27 @@ int main(int argc, char* argv[]) {
   QWidget* halfEquation = topLevelWindow(QStringLiteral("frmGleichung"));
   auto* educts = halfEquation->findChild<QListWidget*>(QStringLiteral("List1"));
   auto* equationProducts = halfEquation->findChild<QListWidget*>(QStringLiteral("List2"));
+  // Each candidate is balanced before it is offered: hydrogen peroxide's
+  // oxygen stands in most of the catalogue.
+  const auto offeredAfter = [&](int row) {
+    educts->setCurrentRow(row);
+    return equationProducts->count();
+  };
   const double dichromate = clickTime(*educts, 3, 0, clickRuns);
-  educts->setCurrentRow(3);
-  const int dichromateProducts = equationProducts->count();
+  const double permanganate = clickTime(*educts, 0, 3, clickRuns);
+  const double peroxide = clickTime(*educts, 17, 0, clickRuns);
+  const int peroxideProducts = offeredAfter(17);
+  const int permanganateProducts = offeredAfter(0);
+  const int dichromateProducts = offeredAfter(3);
   const double equation = clickTime(*equationProducts, 0, dichromateProducts - 1, clickRuns);
   std::printf("half-equation window (aim: under 1 ms each):\n");
-  std::printf("  List1, Cr2O7 2- (%3d products):            %8.3f ms\n", dichromateProducts,
+  std::printf("  List1, Cr2O7 2- (%3d products offered):    %8.3f ms\n", dichromateProducts,
               dichromate);
-  std::printf("  List2, product, build, balance and display: %8.3f ms\n", equation);
+  std::printf("  List1, KMnO4 (%3d products offered):       %8.3f ms\n", permanganateProducts,
+              permanganate);
+  std::printf("  List1, H2O2 (%3d products offered):        %8.3f ms\n", peroxideProducts,
+              peroxide);
+  std::printf("  List2, product, set-up and display:        %8.3f ms\n", equation);
 
   std::vector<double> exerciseStarts;
   for (int run = 0; run < runs; ++run) exerciseStarts.push_back(exerciseWindowStart(seams, path));
