@@ -101,32 +101,32 @@ void reportPerPair(benchmark::State& state, std::size_t pairs) {
                                                          benchmark::Counter::kInvert);
 }
 
-void balanceEveryCandidatePair(benchmark::State& state, redox::Medium medium) {
-  const std::vector<CandidatePair> pairs = candidatePairs(shippedCatalogue());
-  if (pairs.empty()) state.SkipWithError("no shipped catalogue beside the sources");
-  for (auto _ : state) {
-    for (const CandidatePair& pair : pairs) {
-      benchmark::DoNotOptimize(redox::balanceHalfEquation(pair.educt, pair.product, medium));
-    }
-  }
-  reportPerPair(state, pairs.size());
+bool balances(const redox::FormulaAnalysis& educt, const redox::FormulaAnalysis& product,
+              redox::Medium medium) {
+  return redox::balanceHalfEquation(educt, product, medium).has_value();
 }
-BENCHMARK_CAPTURE(balanceEveryCandidatePair, acidic, redox::Medium::Acidic);
-BENCHMARK_CAPTURE(balanceEveryCandidatePair, alkaline, redox::Medium::Alkaline);
 
-// What the window asks of every candidate to fill its list of products.
-void offerEveryCandidatePair(benchmark::State& state, redox::Medium medium) {
+using PairQuestion = bool (*)(const redox::FormulaAnalysis&, const redox::FormulaAnalysis&,
+                              redox::Medium);
+
+// The balance alone, and what the window asks of every candidate to fill
+// its list of products.
+void everyCandidatePair(benchmark::State& state, PairQuestion ask, redox::Medium medium) {
   const std::vector<CandidatePair> pairs = candidatePairs(shippedCatalogue());
   if (pairs.empty()) state.SkipWithError("no shipped catalogue beside the sources");
   for (auto _ : state) {
     for (const CandidatePair& pair : pairs) {
-      benchmark::DoNotOptimize(redox::canSetUpHalfEquation(pair.educt, pair.product, medium));
+      benchmark::DoNotOptimize(ask(pair.educt, pair.product, medium));
     }
   }
   reportPerPair(state, pairs.size());
 }
-BENCHMARK_CAPTURE(offerEveryCandidatePair, acidic, redox::Medium::Acidic);
-BENCHMARK_CAPTURE(offerEveryCandidatePair, alkaline, redox::Medium::Alkaline);
+BENCHMARK_CAPTURE(everyCandidatePair, balance_acidic, balances, redox::Medium::Acidic);
+BENCHMARK_CAPTURE(everyCandidatePair, balance_alkaline, balances, redox::Medium::Alkaline);
+BENCHMARK_CAPTURE(everyCandidatePair, offered_acidic, redox::canSetUpHalfEquation,
+                  redox::Medium::Acidic);
+BENCHMARK_CAPTURE(everyCandidatePair, offered_alkaline, redox::canSetUpHalfEquation,
+                  redox::Medium::Alkaline);
 
 redox::KeptHalfEquation kept(const char* educt, const char* product, redox::Medium medium) {
   return *redox::KeptHalfEquation::keep(educt, product, medium);

@@ -3,7 +3,7 @@
 namespace redox {
 namespace {
 
-constexpr const char* kSpokenArrow = " ergibt ";
+constexpr std::string_view kSpokenArrow = " ergibt ";
 
 std::string mediumPhrase(Medium medium) {
   return medium == Medium::Alkaline ? " in alkalischer Lösung" : "";
@@ -15,6 +15,39 @@ std::string divisorPhrase(const RedoxEquation& equation) {
 
 std::string noRedoxEquationLabel(NoRedoxEquation reason) {
   return "Keine Redoxgleichung: " + noRedoxEquationText(reason);
+}
+
+// How the equation is introduced on the window and for a screen reader.
+struct Wording {
+  std::string_view opening;
+  std::string_view times;
+  std::string_view between;
+  std::string_view closing;
+  std::string_view arrow;
+  bool namesMedium;
+};
+
+constexpr Wording kShown{"Redoxgleichung (", " x ", ", ", ")", " -> ", false};
+constexpr Wording kSpoken{"Redoxgleichung aus ", " mal ", " und ", "", kSpokenArrow, true};
+
+std::string worded(const RedoxCombination& combination, const Wording& wording) {
+  if (const auto* reason = std::get_if<NoRedoxEquation>(&combination)) {
+    return noRedoxEquationLabel(*reason);
+  }
+  const auto& equation = std::get<RedoxEquation>(combination);
+  std::string text(wording.opening);
+  text += std::to_string(equation.oxidationFactor);
+  text += wording.times;
+  text += "Oxidation";
+  text += wording.between;
+  text += std::to_string(equation.reductionFactor);
+  text += wording.times;
+  text += "Reduktion";
+  text += divisorPhrase(equation);
+  if (wording.namesMedium) text += mediumPhrase(equation.medium);
+  text += wording.closing;
+  text += ": ";
+  return text + equationLineText(equation.educts, equation.products, wording.arrow);
 }
 
 }  // namespace
@@ -55,24 +88,11 @@ std::string noRedoxEquationText(NoRedoxEquation reason) {
 }
 
 std::string redoxEquationLabel(const RedoxCombination& combination) {
-  if (const auto* reason = std::get_if<NoRedoxEquation>(&combination)) {
-    return noRedoxEquationLabel(*reason);
-  }
-  const auto& equation = std::get<RedoxEquation>(combination);
-  return "Redoxgleichung (" + std::to_string(equation.oxidationFactor) + " x Oxidation, " +
-         std::to_string(equation.reductionFactor) + " x Reduktion" + divisorPhrase(equation) +
-         "): " + redoxEquationLine(equation);
+  return worded(combination, kShown);
 }
 
 std::string redoxEquationSentence(const RedoxCombination& combination) {
-  if (const auto* reason = std::get_if<NoRedoxEquation>(&combination)) {
-    return noRedoxEquationLabel(*reason);
-  }
-  const auto& equation = std::get<RedoxEquation>(combination);
-  return "Redoxgleichung aus " + std::to_string(equation.oxidationFactor) + " mal Oxidation und " +
-         std::to_string(equation.reductionFactor) + " mal Reduktion" + divisorPhrase(equation) +
-         mediumPhrase(equation.medium) + ": " +
-         equationLineText(equation.educts, equation.products, kSpokenArrow);
+  return worded(combination, kSpoken);
 }
 
 }  // namespace redox

@@ -8,6 +8,7 @@
 #include "engine/half_equation_answer.h"
 #include "engine/half_equation_setup.h"
 #include "engine/half_equation_tasks.h"
+#include "tests/catalogue/shipped_catalogue_in_medium.h"
 
 namespace redox {
 namespace {
@@ -42,11 +43,7 @@ Boxes shownBoxes(const ShownHalfEquation& equation) {
   return boxes;
 }
 
-class ShippedHalfEquationTasks : public ::testing::TestWithParam<Medium> {
- protected:
-  const CatalogueLoad load = loadCatalogue(REDOX_SHIPPED_CATALOGUE);
-  const FormulaCatalogue& catalogue = load.catalogue;
-};
+using ShippedHalfEquationTasks = ShippedCatalogueInMedium;
 
 // Every task of the exercise is a pair the window offers, and its solution
 // is the equation the window shows for that pair.
@@ -66,15 +63,12 @@ TEST_P(ShippedHalfEquationTasks, EveryTaskIsSolvedAsTheWindowSetsItUp) {
       failures.push_back(pair + ": shown otherwise");
     }
   }
-  std::cout << (medium == Medium::Acidic ? "acidic" : "alkaline") << ": " << tasks.size()
-            << " tasks\n";
+  std::cout << mediumName(medium) << ": " << tasks.size() << " tasks\n";
   EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMedia, ShippedHalfEquationTasks,
-                         ::testing::Values(Medium::Acidic, Medium::Alkaline), [](const auto& info) {
-                           return info.param == Medium::Acidic ? "acidic" : "alkaline";
-                         });
+                         ::testing::Values(Medium::Acidic, Medium::Alkaline), mediumTestName);
 
 }  // namespace
 }  // namespace redox

@@ -17,6 +17,7 @@
 #include "engine/product_candidates.h"
 #include "engine/redox_equation.h"
 #include "engine/redox_equation_text.h"
+#include "tests/catalogue/shipped_catalogue_in_medium.h"
 
 namespace redox {
 namespace {
@@ -113,11 +114,7 @@ struct Figures {
   std::map<std::string, int> reasons;
 };
 
-class ShippedRedoxEquations : public ::testing::TestWithParam<Medium> {
- protected:
-  const CatalogueLoad load = loadCatalogue(REDOX_SHIPPED_CATALOGUE);
-  const FormulaCatalogue& catalogue = load.catalogue;
-};
+using ShippedRedoxEquations = ShippedCatalogueInMedium;
 
 // Every oxidation with every reduction the window can keep from the shipped
 // catalogue: each redox equation balances atom by atom and in charge, has no
@@ -145,11 +142,11 @@ TEST_P(ShippedRedoxEquations, EveryPairOfStepsCombinesSoundly) {
       if (!fault.empty()) failures.push_back(redoxEquationLabel(combination) + ": " + fault);
     }
   }
-  std::cout << (medium == Medium::Acidic ? "acidic" : "alkaline") << ": " << steps.oxidations.size()
-            << " oxidations (" << strictCount(steps.oxidations) << " without spectators), "
-            << steps.reductions.size() << " reductions (" << strictCount(steps.reductions)
-            << " without spectators), " << figures.equations << " redox equations ("
-            << figures.strictEquations << " of steps without spectators, " << figures.divided
+  std::cout << mediumName(medium) << ": " << steps.oxidations.size() << " oxidations ("
+            << strictCount(steps.oxidations) << " without spectators), " << steps.reductions.size()
+            << " reductions (" << strictCount(steps.reductions) << " without spectators), "
+            << figures.equations << " redox equations (" << figures.strictEquations
+            << " of steps without spectators, " << figures.divided
             << " divided by a common divisor)";
   for (const auto& [reason, count] : figures.reasons) std::cout << "; " << count << " x " << reason;
   std::cout << "\n";
@@ -157,9 +154,7 @@ TEST_P(ShippedRedoxEquations, EveryPairOfStepsCombinesSoundly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMedia, ShippedRedoxEquations,
-                         ::testing::Values(Medium::Acidic, Medium::Alkaline), [](const auto& info) {
-                           return info.param == Medium::Acidic ? "acidic" : "alkaline";
-                         });
+                         ::testing::Values(Medium::Acidic, Medium::Alkaline), mediumTestName);
 
 }  // namespace
 }  // namespace redox
