@@ -42,8 +42,8 @@ std::optional<std::int64_t> boxNumber(std::string_view typed, std::int64_t empty
   if (text.empty()) return empty;
   if (text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc()) return std::nullopt;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (read.ec != std::errc()) return std::nullopt;
   return number;
 }
 
@@ -59,9 +59,9 @@ std::array<std::optional<std::int64_t>, kAnswerBoxes> answerNumbers(
 // Whether every box holds the same multiple, 2 or more, of its number.
 bool isWholeMultiple(const std::array<std::optional<std::int64_t>, kAnswerBoxes>& answer,
                      const BoxNumbers& solution) {
-  const auto& coefficient = answer[static_cast<std::size_t>(AnswerBox::EductCoefficient)];
-  if (!coefficient) return false;
-  const std::int64_t factor = *coefficient / solution[0];
+  const auto at = static_cast<std::size_t>(AnswerBox::EductCoefficient);
+  if (!answer[at] || solution[at] < 1) return false;
+  const std::int64_t factor = *answer[at] / solution[at];
   if (factor < 2) return false;
   for (std::size_t box = 0; box < kAnswerBoxes; ++box) {
     if (!answer[box] || times(factor, solution[box]) != answer[box]) return false;
