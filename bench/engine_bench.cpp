@@ -8,8 +8,12 @@
 #include "catalogue/catalogue_file.h"
 #include "engine/formula_analysis.h"
 #include "engine/half_equation.h"
+#include "engine/half_equation_setup.h"
+#include "engine/half_equation_tasks.h"
+#include "engine/kept_half_equation.h"
 #include "engine/leading_number.h"
 #include "engine/product_candidates.h"
+#include "engine/redox_equation.h"
 
 namespace {
 
@@ -63,6 +67,104 @@ void buildHalfEquation(benchmark::State& state) {
   }
 }
 BENCHMARK(buildHalfEquation);
+
+// The catalogue the program ships, found from this file's place in the
+// sources.
+redox::FormulaCatalogue shippedCatalogue() {
+  const auto sources = std::filesystem::path(__FILE__).parent_path().parent_path();
+  return redox::loadCatalogue(sources / "data" / "Redox-F.txt").catalogue;
+}
+
+struct CandidatePair {
+  redox::FormulaAnalysis educt;
+  redox::FormulaAnalysis product;
+};
+
+// Every educt of the catalogue with every product the search finds for it:
+// what the half-equation window balances when an educt is chosen.
+std::vector<CandidatePair> candidatePairs(const redox::FormulaCatalogue& catalogue) {
+  std::vector<CandidatePair> pairs;
+  for (int slot = 0; slot < catalogue.count(); ++slot) {
+    const redox::FormulaAnalysis educt = redox::analyseFormula(catalogue.entry(slot).formula);
+    for (const std::string& line : redox::findProductCandidates(educt, catalogue)) {
+      pairs.push_back({educt, redox::analyseFormula(redox::formulaOfLine(line))});
+    }
+  }
+  return pairs;
+}
+
+// The time a pair: the figure the window's list of products depends on.
+void reportPerPair(benchmark::State& state, std::size_t pairs) {
+  state.counters["pairs"] = static_cast<double>(pairs);
+  state.counters["per_pair"] =
+      benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+bool balances(const redox::FormulaAnalysis& educt, const redox::FormulaAnalysis& product,
+              redox::Medium medium) {
+  return redox::balanceHalfEquation(educt, product, medium).has_value();
+}
+
+using PairQuestion = bool (*)(const redox::FormulaAnalysis&, const redox::FormulaAnalysis&,
+                              redox::Medium);
+
+// The balance alone, and what the window asks of every candidate to fill
+// its list of products.
+void everyCandidatePair(benchmark::State& state, PairQuestion ask, redox::Medium medium) {
+  const std::vector<CandidatePair> pairs = candidatePairs(shippedCatalogue());
+  if (pairs.empty()) state.SkipWithError("no shipped catalogue beside the sources");
+  for (auto _ : state) {
+    for (const CandidatePair& pair : pairs) {
+      benchmark::DoNotOptimize(ask(pair.educt, pair.product, medium));
+    }
+  }
+  reportPerPair(state, pairs.size());
+}
+BENCHMARK_CAPTURE(everyCandidatePair, balance_acidic, balances, redox::Medium::Acidic);
+BENCHMARK_CAPTURE(everyCandidatePair, balance_alkaline, balances, redox::Medium::Alkaline);
+BENCHMARK_CAPTURE(everyCandidatePair, offered_acidic, redox::canSetUpHalfEquation,
+                  redox::Medium::Acidic);
+BENCHMARK_CAPTURE(everyCandidatePair, offered_alkaline, redox::canSetUpHalfEquation,
+                  redox::Medium::Alkaline);
+
+redox::KeptHalfEquation kept(const char* educt, const char* product, redox::Medium medium) {
+  return *redox::KeptHalfEquation::keep(educt, product, medium);
+}
+
+// 5 Fe2+ + MnO4 - + 8 H3O+ -> 5 Fe3+ + Mn2+ + 12 H2O, and one in alkaline
+// solution where hydroxide ions and water stand on both sides at first.
+void combineHalfEquations(benchmark::State& state, redox::Medium medium) {
+  const bool acidic = medium == redox::Medium::Acidic;
+  const redox::KeptHalfEquation oxidation =
+      acidic ? kept("Fe2+", "Fe3+", medium) : kept("SO3 2-", "SO4 2-", medium);
+  const redox::KeptHalfEquation reduction =
+      acidic ? kept("KMnO4", "Mn2+", medium) : kept("MnO4 -", "MnO2", medium);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(redox::combineHalfEquations(oxidation, reduction));
+  }
+}
+BENCHMARK_CAPTURE(combineHalfEquations, acidic, redox::Medium::Acidic);
+BENCHMARK_CAPTURE(combineHalfEquations, alkaline, redox::Medium::Alkaline);
+
+// Keeping a step: its balance and its species read for combining.
+void keepHalfEquation(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        redox::KeptHalfEquation::keep("K2Cr2O7", "Cr3+", redox::Medium::Acidic));
+  }
+}
+BENCHMARK(keepHalfEquation);
+
+// The pool of the half-equation exercise, made when it starts.
+void halfEquationTasks(benchmark::State& state) {
+  const redox::FormulaCatalogue catalogue = shippedCatalogue();
+  if (catalogue.count() == 0) state.SkipWithError("no shipped catalogue beside the sources");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(redox::halfEquationTasks(catalogue, redox::Medium::Acidic));
+  }
+}
+BENCHMARK(halfEquationTasks)->Unit(benchmark::kMillisecond);
 
 void readLeadingNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(redox::readLeadingNumber(" - 2.5E1 "));

@@ -140,4 +140,10 @@ FormulaAnalysis analyseFormula(std::string_view text, std::size_t maxGroups) {
   return analysis;
 }
 
+std::optional<int> fixedOxidationNumber(std::string_view symbol) {
+  const FixedNumber* fixed = findFixedNumber(symbol);
+  if (fixed == nullptr) return std::nullopt;
+  return fixed->oxidationNumber;
+}
+
 }  // namespace redox

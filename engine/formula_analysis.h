@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,9 @@ FormulaAnalysis readFormula(std::string_view text, std::size_t maxGroups = 10);
 void assignOxidationNumbers(FormulaAnalysis& analysis);
 
 FormulaAnalysis analyseFormula(std::string_view text, std::size_t maxGroups = 10);
+
+// The oxidation number the rules fix for an element wherever it stands (H +1,
+// O -2, F -1, Na +1, ...); nothing for one that is solved for.
+std::optional<int> fixedOxidationNumber(std::string_view symbol);
 
 }  // namespace redox

@@ -4,17 +4,12 @@
 #include <string_view>
 
 #include "engine/equation_balance.h"
+#include "engine/species.h"
 #include "engine/whole_number_solution.h"
 #include "engine/written_symbols.h"
 
 namespace redox {
 namespace {
-
-struct Species {
-  AtomCounts atoms;
-  std::int64_t charge = 0;
-  bool operator==(const Species&) const = default;
-};
 
 struct SimpleIon {
   std::string_view symbol;
@@ -43,12 +38,6 @@ struct Column {
   Species species;
   const SimpleIon* ion = nullptr;  // a spectator's
 };
-
-std::optional<Species> countedSpecies(const FormulaAnalysis& analysis) {
-  auto atoms = countAtoms(analysis.formula);
-  if (!atoms || atoms->empty()) return std::nullopt;
-  return Species{std::move(*atoms), analysis.charge};
-}
 
 class Unknowns {
  public:
@@ -127,18 +116,18 @@ RedoxKind kindOf(const SidedCount& electrons) {
 std::optional<BalancedHalfEquation> balanceHalfEquation(const FormulaAnalysis& educt,
                                                         const FormulaAnalysis& product,
                                                         Medium medium) {
-  auto eductSpecies = countedSpecies(educt);
-  auto productSpecies = countedSpecies(product);
+  auto eductSpecies = speciesOf(educt);
+  auto productSpecies = speciesOf(product);
   if (!eductSpecies || !productSpecies) return std::nullopt;
 
   Unknowns unknowns(std::move(*eductSpecies), std::move(*productSpecies));
   unknowns.addTerm(Role::Electrons, {{}, -1});
   if (medium == Medium::Acidic) {
-    unknowns.addTerm(Role::Hydronium, {{{"H", 3}, {"O", 1}}, 1});
+    unknowns.addTerm(Role::Hydronium, hydroniumIon());
   } else {
-    unknowns.addTerm(Role::Hydroxide, {{{"H", 1}, {"O", 1}}, -1});
+    unknowns.addTerm(Role::Hydroxide, hydroxideIon());
   }
-  unknowns.addTerm(Role::Water, {{{"H", 2}, {"O", 1}}, 0});
+  unknowns.addTerm(Role::Water, water());
   addSpectators(unknowns, educt, product);
 
   const auto solution = smallestWholeSolution(unknowns.system(), unknowns.columns().size());

@@ -3,42 +3,35 @@
 #include <numeric>
 #include <string>
 
-#include "engine/equation_balance.h"
+#include "engine/equation_line.h"
+#include "engine/species.h"
 
 namespace redox {
 namespace {
 
-struct Ion {
-  AtomCounts atoms;
-  std::int64_t charge = 0;
-  bool operator==(const Ion&) const = default;
-};
-
 // What is left of a formula without its spectators' atoms, each of which
 // takes its charge along.
-std::optional<Ion> ionLeftOf(const FormulaAnalysis& formula,
-                             const std::vector<SpectatorTerm>& spectators) {
-  auto atoms = countAtoms(formula.formula);
-  if (!atoms) return std::nullopt;
-  Ion ion{std::move(*atoms), formula.charge};
+std::optional<Species> ionLeftOf(const FormulaAnalysis& formula,
+                                 const std::vector<SpectatorTerm>& spectators) {
+  auto ion = speciesOf(formula);
+  if (!ion) return std::nullopt;
   for (const SpectatorTerm& spectator : spectators) {
-    const auto found = ion.atoms.find(spectator.symbol);
-    if (found == ion.atoms.end()) continue;
-    ion.charge -= found->second * spectator.charge;
-    ion.atoms.erase(found);
+    const auto found = ion->atoms.find(spectator.symbol);
+    if (found == ion->atoms.end()) continue;
+    ion->charge -= found->second * spectator.charge;
+    ion->atoms.erase(found);
   }
-  if (ion.atoms.empty()) return std::nullopt;
+  if (ion->atoms.empty()) return std::nullopt;
   return ion;
 }
 
 // The first entry with the ion's atoms and charge, as it is written there.
-std::optional<std::string> catalogueWriting(const Ion& ion, const FormulaCatalogue& catalogue) {
+std::optional<std::string> catalogueWriting(const Species& ion, const FormulaCatalogue& catalogue) {
   for (int slot = 0; slot < catalogue.count(); ++slot) {
     const std::string& written = catalogue.entry(slot).formula;
     const FormulaAnalysis read = readFormula(written);
     if (read.charge != ion.charge) continue;
-    const auto atoms = countAtoms(read.formula);
-    if (atoms && *atoms == ion.atoms) return written;
+    if (speciesOf(read) == ion) return written;
   }
   return std::nullopt;
 }
@@ -49,10 +42,8 @@ struct IonicTerm {
   EquationSide side;
 };
 
-// "8 H3O+", and a single one without its 1: "MnO4 -", "e-".
 std::string termText(const IonicTerm& term, std::int64_t divisor) {
-  const std::int64_t count = term.count / divisor;
-  return count == 1 ? term.species : std::to_string(count) + " " + term.species;
+  return countedTermText(term.count / divisor, term.species);
 }
 
 }  // namespace

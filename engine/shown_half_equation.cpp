@@ -1,5 +1,6 @@
 #include "engine/shown_half_equation.h"
 
+#include "engine/equation_line.h"
 #include "engine/term_texts.h"
 
 namespace redox {
@@ -23,15 +24,6 @@ void addBalancedTerm(ShownHalfEquation& equation, TermKind kind, const SidedCoun
                      const char* species, std::string (*textOf)(double)) {
   const auto count = static_cast<double>(amount.count);
   addTerm(equation, amount.side, {kind, count, species, textOf(count)});
-}
-
-std::string joinedTerms(const std::vector<std::string>& terms) {
-  std::string side;
-  for (const std::string& term : terms) {
-    if (!side.empty()) side += " + ";
-    side += term;
-  }
-  return side;
 }
 
 }  // namespace
@@ -76,8 +68,8 @@ ShownHalfEquation shownEquationOf(const BalancedHalfEquation& balanced) {
 }
 
 std::string ionicLineText(const IonicEquation& ionic, std::string_view arrow) {
-  return "als Ionen: " + joinedTerms(ionic.eductSide) + " " + std::string(arrow) + " " +
-         joinedTerms(ionic.productSide);
+  return "als Ionen: " + equationSideText(ionic.eductSide) + " " + std::string(arrow) + " " +
+         equationSideText(ionic.productSide);
 }
 
 }  // namespace redox

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/outer_blanks.h"
+
 namespace redox {
 namespace {
 
@@ -72,15 +74,9 @@ void append(std::string& sentence, const std::string& separator, const std::stri
 }
 
 // A term as it is read: without the blanks that place it on the window.
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string collapsedBlanks(const std::string& text) {
   std::string result;
-  for (const char character : trimmed(text)) {
+  for (const char character : withoutOuterBlanks(text)) {
     if (character == ' ' && !result.empty() && result.back() == ' ') continue;
     result += character;
   }

@@ -3,24 +3,12 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "engine/checked_arithmetic.h"
+
 namespace redox {
 namespace {
 
 using Whole = std::int64_t;
-
-// Every step checks its result: a formula with huge indices answers nothing
-// rather than wrong numbers.
-std::optional<Whole> times(Whole a, Whole b) {
-  Whole result = 0;
-  if (__builtin_mul_overflow(a, b, &result)) return std::nullopt;
-  return result;
-}
-
-std::optional<Whole> minus(Whole a, Whole b) {
-  Whole result = 0;
-  if (__builtin_sub_overflow(a, b, &result)) return std::nullopt;
-  return result;
-}
 
 // The numbers' greatest common divisor; std::gcd of the smallest 64-bit
 // number has no meaning, which the checked steps never let through.

@@ -12,6 +12,7 @@
 #include "engine/formula_analysis.h"
 #include "engine/half_equation_setup.h"
 #include "engine/product_candidates.h"
+#include "tests/catalogue/shipped_catalogue_in_medium.h"
 
 namespace redox {
 namespace {
@@ -72,11 +73,7 @@ struct Figures {
   int warned = 0;
 };
 
-class ShippedHalfEquations : public ::testing::TestWithParam<Medium> {
- protected:
-  const CatalogueLoad load = loadCatalogue(REDOX_SHIPPED_CATALOGUE);
-  const FormulaCatalogue& catalogue = load.catalogue;
-};
+using ShippedHalfEquations = ShippedCatalogueInMedium;
 
 // Every pair the half-equation window offers from the shipped catalogue is
 // set up, balances atom by atom and in charge in the smallest whole numbers,
@@ -123,8 +120,8 @@ TEST_P(ShippedHalfEquations, EveryOfferedPairBalances) {
       figures.warned += setUp->warning ? 1 : 0;
     }
   }
-  std::cout << (medium == Medium::Acidic ? "acidic" : "alkaline") << ": " << figures.offered
-            << " pairs offered (" << figures.notOffered << " left out), " << figures.builder
+  std::cout << mediumName(medium) << ": " << figures.offered << " pairs offered ("
+            << figures.notOffered << " left out), " << figures.builder
             << " as the builder sets them up, " << figures.strict << " strict, "
             << figures.withSpectators << " with spectator ions, " << figures.withIonicLine
             << " with an ionic line, " << figures.warned << " warned\n";
@@ -133,9 +130,7 @@ TEST_P(ShippedHalfEquations, EveryOfferedPairBalances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMedia, ShippedHalfEquations,
-                         ::testing::Values(Medium::Acidic, Medium::Alkaline), [](const auto& info) {
-                           return info.param == Medium::Acidic ? "acidic" : "alkaline";
-                         });
+                         ::testing::Values(Medium::Acidic, Medium::Alkaline), mediumTestName);
 
 }  // namespace
 }  // namespace redox
