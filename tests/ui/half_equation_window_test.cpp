@@ -51,9 +51,9 @@ const QStringList kHelpLines = {
     "Das Programm stellt dann die dazugehörige Redox-Teilgleichung auf.",
     "Weitere Edukte (Formeln) können Sie im Hauptfenster unter Datei ",
     "eingeben und speichern.",
-    "Es setzt Koeffizienten vor Edukt und Produkt und Zuschauer-Ionen ",
-    "ein, in saurer oder alkalischer Lösung (Knöpfe oben). Übungen zur ",
-    "Redoxgleichung folgen in einer späteren Version.",
+    "Es setzt Koeffizienten, Zuschauer-Ionen und H3O+ oder OH- ein (sauer ",
+    "oder alkalisch). Eine gemerkte Oxidation und Reduktion ergeben die ",
+    "Redoxgleichung; unter Übung stellen Sie Teilgleichungen selbst auf.",
     "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!"};
 
 // The labels an equation writes, in the order the table columns give them.
@@ -334,9 +334,9 @@ void HalfEquationWindowTest::arrowLines() {
 void HalfEquationWindowTest::menus() {
   openWindow();
   const QList<QAction*> bar = window_->menuBar()->actions();
-  QCOMPARE(bar.size(), 3);
-  const QStringList names = {"menHFG", "menHelp", "menEndeG"};
-  const QStringList captions = {"Hauptfenster", "Hilfe", "Ende"};
+  QCOMPARE(bar.size(), 4);
+  const QStringList names = {"menHFG", "menHelp", "menUebung", "menEndeG"};
+  const QStringList captions = {"Hauptfenster", "Hilfe", "Übung", "Ende"};
   for (int i = 0; i < bar.size(); ++i) {
     QCOMPARE(bar[i]->objectName(), names[i]);
     QCOMPARE(bar[i]->text(), captions[i]);

@@ -141,7 +141,7 @@ void KeyboardPathTest::oxidationNumberWindow() {
 
   press(Qt::Key_Space);
   activeWindowNamed("Redox");
-  pressMenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});  // Ende
+  pressMenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});  // Ende
   QTRY_VERIFY(!start_->isVisible());
   QVERIFY(!redox.isVisible());
 }
@@ -162,6 +162,11 @@ void KeyboardPathTest::halfEquationWindow() {
   QCOMPARE(text(window, "lblKoeffE"), QStringLiteral("2"));
 
   press(Qt::Key_Tab);
+  QCOMPARE(focusName(), QStringLiteral("cmdMerken"));
+  press(Qt::Key_Space);
+  QCOMPARE(text(window, "lblReduktionGemerkt"),
+           QStringLiteral("Reduktion: Cr2O7 2- + 14 H3O+ + 6 e- -> 2 Cr3+ + 21 H2O"));
+  press(Qt::Key_Tab);
   QCOMPARE(focusName(), QStringLiteral("cmdNeu"));
   press(Qt::Key_Tab);
   QCOMPARE(focusName(), QStringLiteral("cmdSauer"));
@@ -178,6 +183,8 @@ void KeyboardPathTest::halfEquationWindow() {
   QCOMPARE(focusName(), QStringLiteral("List1"));  // the hidden help is left out
   press(Qt::Key_Tab);
   press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  QCOMPARE(focusName(), QStringLiteral("cmdNeu"));
   press(Qt::Key_Space);  // neue Gleichung
   QCOMPARE(text(window, "lblE(0)"), QString());
   QCOMPARE(text(window, "lblE(3)"), QString());
@@ -194,7 +201,7 @@ void KeyboardPathTest::halfEquationWindow() {
   QVERIFY(!window.isVisible());
   press(Qt::Key_Space);
   activeWindowNamed("frmGleichung");
-  pressMenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});  // Ende
+  pressMenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});  // Ende
   QTRY_VERIFY(!start_->isVisible());
 }
 

@@ -297,13 +297,20 @@ void ScreenReaderTest::halfEquationIsReadOutWhenItsProductIsChosen() {
       QStringLiteral("Reduktion: Cr2O7 2- + 6 e- + 14 H3O+ ergibt 2 Cr 3+ + 21 H2O");
   QTRY_COMPARE(readOut(window), reduction);
 
+  // Kept, the step is read out where the focus is, on the button.
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);  // Teilgleichung merken
+  const QString kept =
+      QStringLiteral("Reduktion: Cr2O7 2- + 14 H3O+ + 6 e- ergibt 2 Cr3+ + 21 H2O");
+  QTRY_COMPARE(readOut(window), kept);
+
   // The focus on the button: the button is read, not the emptied equation.
   press(Qt::Key_Tab);
   press(Qt::Key_Space);  // neue Gleichung
   QCoreApplication::processEvents();
   QCOMPARE(spoken(&control<QListWidget>(window, "List2"), QAccessible::Description),
            QStringLiteral("keine Gleichung"));
-  QCOMPARE(readOut(window), reduction);
+  QCOMPARE(readOut(window), kept);
 }
 
 // The task, started from the menu bar, is read out before its question box

@@ -86,6 +86,10 @@ QAction* addMenuCommand(QWidget& menuOrBar, const QString& name, const QString& 
 }
 
 void setTabChain(std::initializer_list<QWidget*> controls) {
+  setTabChain(std::vector<QWidget*>(controls));
+}
+
+void setTabChain(const std::vector<QWidget*>& controls) {
   for (auto control = controls.begin(); std::next(control) < controls.end(); ++control) {
     QWidget::setTabOrder(*control, *std::next(control));
   }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 #include "ui/parts/twips.h"
 
@@ -61,6 +62,7 @@ QAction* addMenuCommand(QWidget& menuOrBar, const QString& name, const QString& 
 
 // Tab and Shift+Tab go through the controls in this order.
 void setTabChain(std::initializer_list<QWidget*> controls);
+void setTabChain(const std::vector<QWidget*>& controls);
 
 void setTextColour(QWidget& control, const QColor& colour);
 void setBackgroundColour(QWidget& control, const QColor& colour);

@@ -128,6 +128,15 @@ void EquationTerms::clearForNewEquation() {
   showShownEquation();
 }
 
+void EquationTerms::setVisible(bool visible) {
+  for (QLabel* label : namedLabels()) label->setVisible(visible);
+  if (visible) {
+    showShownEquation();
+  } else {
+    imbalanceMark_->hide();
+  }
+}
+
 void EquationTerms::readInto(EquationReading& equation) const {
   equation.kind = shown_.kindText;
   equation.eductCoefficient = shown_.educt.coefficientText;

@@ -70,6 +70,9 @@ class EquationTerms {
   // the product's coefficient is hidden; the kind of the last step stays.
   void clearForNewEquation();
 
+  // Hidden, every label keeps what it shows, until it is shown again.
+  void setVisible(bool visible);
+
   // The kind, the coefficients, the terms, the mark and the ionic line as
   // they stand; the formula rows are the panels' business.
   void readInto(EquationReading& equation) const;

@@ -117,6 +117,24 @@ PanelReading FormulaPanel::reading() const {
   return panel;
 }
 
+PanelSnapshot FormulaPanel::snapshot() const {
+  PanelSnapshot snapshot;
+  for (const QLabel* label : labels()) {
+    snapshot.push_back({label->text(), label->geometry(), label->isHidden()});
+  }
+  return snapshot;
+}
+
+void FormulaPanel::restore(const PanelSnapshot& snapshot) {
+  const std::vector<QLabel*> panelLabels = labels();
+  for (std::size_t at = 0; at < panelLabels.size() && at < snapshot.size(); ++at) {
+    panelLabels[at]->setText(snapshot[at].text);
+    panelLabels[at]->setGeometry(snapshot[at].geometry);
+    panelLabels[at]->setHidden(snapshot[at].hidden);
+  }
+  tellScreenReader();
+}
+
 void FormulaPanel::tellAlsoThrough(QWidget& control) {
   sentenceCarriers_.push_back(&control);
   tellScreenReader();
@@ -164,6 +182,16 @@ void FormulaPanel::clearResult() {
   if (element_ != nullptr) element_->clear();
   oxidationSign_->clear();
   oxidationNumber_->clear();
+}
+
+std::vector<QLabel*> FormulaPanel::labels() const {
+  std::vector<QLabel*> all(symbols_.begin(), symbols_.end());
+  all.insert(all.end(), indices_.begin(), indices_.end());
+  for (QLabel* label :
+       {charge_, chargeSign_, caption_, element_, oxidationSign_, oxidationNumber_}) {
+    if (label != nullptr) all.push_back(label);
+  }
+  return all;
 }
 
 void FormulaPanel::tellScreenReader() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
 #include <array>
 #include <optional>
 #include <vector>
@@ -13,6 +15,17 @@ class QLabel;
 class QWidget;
 
 namespace redox {
+
+// What one label of a panel shows, and where.
+struct ShownLabel {
+  QString text;
+  QRect geometry;
+  bool hidden = false;
+};
+
+// What a panel shows at one moment, to be shown again after its window has
+// used the panel for something else.
+using PanelSnapshot = std::vector<ShownLabel>;
 
 // Each window gives its panels their own places, fonts and colours. A window
 // without caption or element label leaves those empty.
@@ -53,6 +66,9 @@ class FormulaPanel {
   // What the labels show at this moment.
   PanelReading reading() const;
 
+  PanelSnapshot snapshot() const;
+  void restore(const PanelSnapshot& snapshot);
+
   // Controls that tell a screen reader the panel's sentence as their
   // description, besides the panel's own first symbol label: those from which
   // the pupil fills the panel, so that the sentence is heard where the focus is.
@@ -69,6 +85,7 @@ class FormulaPanel {
   void showResult(const FormulaAnalysis& analysis);
   void clearResult();
   void tellScreenReader();
+  std::vector<QLabel*> labels() const;
 
   std::array<QLabel*, 3> symbols_{};
   std::array<QLabel*, 3> indices_{};

@@ -1,6 +1,7 @@
 #include "ui/windows/exercise_task_loop.h"
 
 #include "engine/exercise_task.h"
+#include "ui/windows/exercise_boxes.h"
 
 namespace redox {
 namespace {
@@ -8,16 +9,6 @@ namespace {
 InputBoxRequest questionBox(QPoint place) {
   return {QStringLiteral("Bitte die Oxidationszahl eingeben!"), QStringLiteral("Oxidationszahl"),
           place};
-}
-
-MessageBoxRequest rightBox() {
-  return {QStringLiteral(" eine weitere Aufgabe ? "), QStringLiteral(" Prima ! Richtig !"),
-          BoxIcon::None, BoxButtons::YesNo};
-}
-
-MessageBoxRequest wrongBox() {
-  return {QStringLiteral(" Falsch "), QStringLiteral("noch ein Versuch"), BoxIcon::Critical,
-          BoxButtons::Ok};
 }
 
 MessageBoxRequest endBox() {
@@ -43,7 +34,7 @@ bool askUntilRight(double expected, const ExerciseBoard& board, ModalBoxes& boxe
     const QString answer = boxes.askText(questionBox(board.questionPlace()));
     if (answer.isEmpty()) return false;
     if (isRightAnswer(answer.toStdString(), expected)) return true;
-    boxes.showMessage(wrongBox());
+    boxes.showMessage(wrongAnswerBox());
   }
 }
 
@@ -61,7 +52,7 @@ void runExercise(ExerciseBoard& board, ModalBoxes& boxes, RandomSource& random) 
     }
     if (!askUntilRight(*expected, board, boxes)) return;
     board.setResultVisible(true);
-    if (boxes.showMessage(rightBox()) != BoxAnswer::Yes) return;
+    if (boxes.showMessage(rightAnswerBox()) != BoxAnswer::Yes) return;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <array>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "ui/parts/compound_choice.h"
 #include "ui/parts/control_setup.h"
 #include "ui/parts/help_text_box.h"
+#include "ui/parts/kept_steps.h"
 #include "ui/parts/panel_places.h"
 #include "ui/parts/row_choice.h"
 #include "ui/parts/straight_line.h"
@@ -50,9 +52,9 @@ const QString kHelpText = QStringLiteral(
     "Das Programm stellt dann die dazugehörige Redox-Teilgleichung auf.\r\n"
     "Weitere Edukte (Formeln) können Sie im Hauptfenster unter Datei \r\n"
     "eingeben und speichern.\r\n"
-    "Es setzt Koeffizienten vor Edukt und Produkt und Zuschauer-Ionen \r\n"
-    "ein, in saurer oder alkalischer Lösung (Knöpfe oben). Übungen zur \r\n"
-    "Redoxgleichung folgen in einer späteren Version.\r\n"
+    "Es setzt Koeffizienten, Zuschauer-Ionen und H3O+ oder OH- ein (sauer \r\n"
+    "oder alkalisch). Eine gemerkte Oxidation und Reduktion ergeben die \r\n"
+    "Redoxgleichung; unter Übung stellen Sie Teilgleichungen selbst auf.\r\n"
     "Klicken Sie auf das Textfeld, um diesen Text wieder zu entfernen!\r\n");
 
 // The fixed warning, and below it what does not balance, one line each.
@@ -142,6 +144,77 @@ EquationTermsLayout termsLayout() {
           .imbalanceMark = term("lblNichtAusgeglichen", {3840, 360, 2775, 375}, kImbalanceColour)};
 }
 
+KeptStepsLayout keptStepsLayout() {
+  const QColor black(0, 0, 0);
+  return {.oxidation = {QStringLiteral("lblOxidationGemerkt"),
+                        {240, 5280, 8655, 255},
+                        sansSerifFont(10),
+                        black},
+          .reduction = {QStringLiteral("lblReduktionGemerkt"),
+                        {240, 5520, 8655, 255},
+                        sansSerifFont(10),
+                        black},
+          .redoxEquation = {QStringLiteral("lblRedoxgleichung"),
+                            {240, 5820, 8655, 735},
+                            sansSerifFont(10, true),
+                            black}};
+}
+
+// In place of each term a number box, with the plus sign and the species
+// where the term writes them; the kind of step where it is written, above
+// the educt; the commands where "neue Gleichung" and "Teilgleichung merken"
+// stand, and the judgement where the kept steps are.
+PracticeLayout practiceLayout() {
+  auto term = [](const char* box, TwipsRect place, const char* plus, const char* species,
+                 int speciesWidth) {
+    return AnswerBoxLayout{QLatin1String(box),
+                           place,
+                           QLatin1String(plus),
+                           QLatin1String(species),
+                           {place.left - 240, place.top, 240, 375},
+                           {place.left + place.width + 45, place.top, speciesWidth, 375}};
+  };
+  auto coefficient = [](const char* box, TwipsRect place) {
+    return AnswerBoxLayout{QLatin1String(box), place};
+  };
+  return {
+      .answers =
+          {.boxes = {coefficient("txtKoeffEdukt", {120, 1920, 495, 375}),
+                     term("txtElektronenE", {3240, 1920, 435, 375}, "lblPlusElektronenE",
+                          "lblElektronenE", 375),
+                     term("txtIonenE", {4440, 1920, 435, 375}, "lblPlusIonenE", "lblIonenE", 735),
+                     term("txtWasserE", {6000, 1920, 435, 375}, "lblPlusWasserE", "lblWasserE",
+                          735),
+                     coefficient("txtKoeffProdukt", {120, 4320, 495, 375}),
+                     term("txtElektronenP", {3240, 4320, 435, 375}, "lblPlusElektronenP",
+                          "lblElektronenP", 375),
+                     term("txtIonenP", {4440, 4320, 435, 375}, "lblPlusIonenP", "lblIonenP", 735),
+                     term("txtWasserP", {6000, 4320, 435, 375}, "lblPlusWasserP", "lblWasserP",
+                          735)},
+           .boxFont = sansSerifFont(12),
+           .termFont = termFont(),
+           .oxidationName = QStringLiteral("optOxidation"),
+           .oxidation = {720, 360, 1455, 375},
+           .reductionName = QStringLiteral("optReduktion"),
+           .reduction = {2280, 360, 1455, 375},
+           .kindFont = sansSerifFont(12)},
+      .check = {QStringLiteral("cmdPruefen"), QStringLiteral("prüfen"), {2400, 6840, 1095, 495}},
+      .solution = {QStringLiteral("cmdLoesung"), QStringLiteral("Lösung"), {3600, 6840, 1095, 495}},
+      .next = {QStringLiteral("cmdNaechste"),
+               QStringLiteral("nächste Aufgabe"),
+               {4800, 6840, 1815, 495}},
+      .commandFont = smallFont(),
+      .judgement = {QStringLiteral("lblUrteil"),
+                    {240, 5280, 8655, 375},
+                    sansSerifFont(12),
+                    QColor(0, 0, 0)},
+      .score = {
+          QStringLiteral("lblPunkte"), {240, 6960, 2055, 255}, sansSerifFont(10), QColor(0, 0, 0)}};
+}
+
+const QString kPracticeCaption = QStringLiteral("Übung");
+const QString kEndPracticeCaption = QStringLiteral("Übung beenden");
+
 struct LinePlace {
   const char* name;
   QPoint from;
@@ -156,14 +229,17 @@ constexpr LinePlace kArrow[] = {{"Line1", {600, 3120}, {7680, 3120}},
 
 }  // namespace
 
-frmGleichung::frmGleichung(const FormulaCatalogue& catalogue, ModalBoxes& boxes)
+frmGleichung::frmGleichung(const FormulaCatalogue& catalogue, ModalBoxes& boxes,
+                           RandomSource& random)
     : WorkingWindow(QStringLiteral("frmGleichung"), QStringLiteral("Redox - Teilgleichung"),
                     {165, 735, 8205, 6750}, smallFont()),
       catalogue_(catalogue),
       boxes_(boxes),
       educt_(clientArea(), eductRowLayout()),
       product_(clientArea(), productRowLayout()),
-      terms_(clientArea(), termsLayout()) {
+      terms_(clientArea(), termsLayout()),
+      kept_(clientArea(), keptStepsLayout()),
+      practice_(clientArea(), practiceLayout(), educt_, product_, boxes, random) {
   addControls(clientArea());
   addArrow(clientArea());
   addMenus();
@@ -221,6 +297,10 @@ void frmGleichung::addControls(QWidget& client) {
 
   cmdNeu_ = addButton(client, QStringLiteral("cmdNeu"), QStringLiteral("neue Gleichung"),
                       {6720, 6840, 1695, 495}, smallFont());
+  cmdMerken_ =
+      addButton(client, QStringLiteral("cmdMerken"), QStringLiteral("Teilgleichung merken"),
+                {4800, 6840, 1815, 495}, smallFont());
+  cmdMerken_->setEnabled(false);
 }
 
 void frmGleichung::addArrow(QWidget& client) {
@@ -230,9 +310,13 @@ void frmGleichung::addArrow(QWidget& client) {
 }
 
 // The pupil chooses educt and product first; the help text, when it is shown,
-// comes last.
+// comes last. During the exercise only its controls are there to be reached.
 void frmGleichung::setKeyboardOrder() {
-  setTabChain({list1_, list2_, cmdNeu_, cmdSauer_, cmdAlkalisch1_, text1_});
+  std::vector<QWidget*> order{list1_, list2_, cmdMerken_, cmdNeu_, cmdSauer_, cmdAlkalisch1_};
+  const std::vector<QWidget*> practice = practice_.keyboardOrder();
+  order.insert(order.end(), practice.begin(), practice.end());
+  order.push_back(text1_);
+  setTabChain(order);
 }
 
 void frmGleichung::addMenus() {
@@ -240,6 +324,8 @@ void frmGleichung::addMenus() {
           &QAction::triggered, this, &frmGleichung::startWindowRequested);
   connect(addMenuCommand(*menuBar(), QStringLiteral("menHelp"), QStringLiteral("Hilfe")),
           &QAction::triggered, this, &frmGleichung::showHelp);
+  menUebung_ = addMenuCommand(*menuBar(), QStringLiteral("menUebung"), kPracticeCaption);
+  connect(menUebung_, &QAction::triggered, this, &frmGleichung::togglePractice);
   connect(addMenuCommand(*menuBar(), QStringLiteral("menEndeG"), QStringLiteral("Ende")),
           &QAction::triggered, this, &frmGleichung::programEndRequested);
 }
@@ -252,6 +338,14 @@ void frmGleichung::connectEvents() {
   connect(cmdSauer_, &QPushButton::clicked, this, [this] { chooseMedium(Medium::Acidic); });
   connect(cmdAlkalisch1_, &QPushButton::clicked, this, [this] { chooseMedium(Medium::Alkaline); });
   connect(cmdNeu_, &QPushButton::clicked, this, &frmGleichung::startNewEquation);
+  connect(cmdMerken_, &QPushButton::clicked, this, &frmGleichung::keepStandingStep);
+  // Return checks the pupil's equation wherever the focus stands in it.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setEnabled(false);
+    connect(shortcut, &QShortcut::activated, &practice_, &HalfEquationPractice::takeReturn);
+    practiceKeys_.push_back(shortcut);
+  }
   connect(text1_, &HelpTextBox::clicked, text1_, &QWidget::hide);
 }
 
@@ -259,8 +353,14 @@ void frmGleichung::connectEvents() {
 // educt has been analysed.
 void frmGleichung::takeNewEduct() {
   terms_.clearElectronsAndKind();
-  standingProduct_.reset();
+  forgetStandingEquation();
   tellEquation();
+}
+
+void frmGleichung::forgetStandingEquation() {
+  standingProduct_.reset();
+  standingStep_.reset();
+  cmdMerken_->setEnabled(false);
 }
 
 // The product row and its coefficient keep the last product until the next
@@ -310,6 +410,9 @@ void frmGleichung::showHalfEquation(const QString& line) {
   terms_.showTerms(equation);
   if (setUp && setUp->warning && !setUp->warning->balances()) terms_.markUnbalanced();
   standingProduct_ = line;
+  standingStep_ = KeptHalfEquation::keep(formelEin_->text().trimmed().toStdString(),
+                                         formulaOfLine(line.toStdString()), medium_);
+  cmdMerken_->setEnabled(standingStep_.has_value());
   tellEquation();
 }
 
@@ -324,7 +427,8 @@ void frmGleichung::chooseMedium(Medium medium) {
   if (medium == medium_) return;
   medium_ = medium;
   if (!eductAnalysed_) return;
-  const std::optional<QString> standing = std::exchange(standingProduct_, std::nullopt);
+  const std::optional<QString> standing = standingProduct_;
+  forgetStandingEquation();
   list2_->clear();
   list2_->addItems(offeredProductRows());
   const QList<QListWidgetItem*> found =
@@ -350,8 +454,66 @@ void frmGleichung::startNewEquation() {
   educt_.clearAll();
   product_.clearAll();
   terms_.clearForNewEquation();
-  standingProduct_.reset();
+  forgetStandingEquation();
   tellEquation();
+}
+
+// A step without electrons, or one that cannot be counted, is never kept:
+// the button is disabled then.
+void frmGleichung::keepStandingStep() {
+  if (!standingStep_) return;
+  const std::array<QWidget*, 1> button{cmdMerken_};
+  tellScreenReader(QString::fromStdString(kept_.keep(*standingStep_)), button);
+}
+
+void frmGleichung::togglePractice() {
+  if (practising_) {
+    endPractice();
+  } else {
+    startPractice();
+  }
+}
+
+// The exercise borrows the two formula rows; everything else that could
+// change the equation stands aside until it ends.
+void frmGleichung::startPractice() {
+  const PanelSnapshot educt = educt_.snapshot();
+  const PanelSnapshot product = product_.snapshot();
+  text1_->hide();
+  setEquationControlsShown(false);
+  if (!practice_.start(catalogue_, medium_)) {
+    setEquationControlsShown(true);
+    return;
+  }
+  rowsBeforePractice_ = {educt, product};
+  practising_ = true;
+  menUebung_->setText(kEndPracticeCaption);
+  for (QShortcut* key : practiceKeys_) key->setEnabled(true);
+}
+
+// The window as it was before the exercise.
+void frmGleichung::endPractice() {
+  practice_.stop();
+  practising_ = false;
+  menUebung_->setText(kPracticeCaption);
+  for (QShortcut* key : practiceKeys_) key->setEnabled(false);
+  educt_.restore(rowsBeforePractice_.first);
+  product_.restore(rowsBeforePractice_.second);
+  setEquationControlsShown(true);
+  list1_->setFocus(Qt::OtherFocusReason);
+  tellEquation();
+}
+
+void frmGleichung::setEquationControlsShown(bool shown) {
+  terms_.setVisible(shown);
+  kept_.setVisible(shown);
+  for (QWidget* control : std::initializer_list<QWidget*>{cmdMerken_, cmdNeu_}) {
+    control->setVisible(shown);
+  }
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{list1_, list2_, cmdSauer_, cmdAlkalisch1_}) {
+    control->setEnabled(shown);
+  }
 }
 
 // The equation as one sentence, where the pupil's focus is: on the two lists

@@ -111,8 +111,9 @@ void RedoxT::addControls(QWidget& client) {
                 {4440, 5520, 2895, 615}, sansSerifFont(13.5));
   halfEquation->setAccessibleName(QStringLiteral("Redox-Gleichung aufstellen"));
   connect(halfEquation, &QPushButton::clicked, this, [this] {
-    showWorkingWindow(halfEquationWindow_,
-                      [this] { return std::make_unique<frmGleichung>(catalogue_, seams_.boxes); });
+    showWorkingWindow(halfEquationWindow_, [this] {
+      return std::make_unique<frmGleichung>(catalogue_, seams_.boxes, *seams_.random);
+    });
   });
 
   QPushButton* oxidationNumber =
