@@ -141,7 +141,7 @@ void KeyboardPathTest::oxidationNumberWindow() {
 
   press(Qt::Key_Space);
   activeWindowNamed("Redox");
-  pressMenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});  // Ende
+  pressMenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});  // Ende
   QTRY_VERIFY(!start_->isVisible());
   QVERIFY(!redox.isVisible());
 }
