@@ -151,6 +151,7 @@ class HalfEquationWindowTest : public QObject {
 
   void helpTextComesAndGoes();
   void mediumButtons();
+  void keptStepsMakeTheRedoxEquation();
   void mediumSetsUpTheStandingEquationAnew();
   void hauptfensterKeepsEverything();
   void keyboardChoiceRunsEachRowOnce();
@@ -158,6 +159,7 @@ class HalfEquationWindowTest : public QObject {
   void listIsSoundAfterTheWarningBox_data();
   void listIsSoundAfterTheWarningBox();
   void everyShippedPairBalances();
+  void longestRedoxEquationFitsItsLabel();
 
  private:
   void openWindow();
@@ -250,6 +252,7 @@ void HalfEquationWindowTest::controls_data() {
       {"lblProdukt", {pxRect(9240, 4800, 1575, 495), "  Produkt", 18, true, none}},
       {"List2", {pxRect(9000, 5280, 2415, 2010), "", 8.25, true, QColor(255, 192, 128)}},
       {"cmdNeu", {pxRect(6720, 6840, 1695, 495), "neue Gleichung", 8.25, true, none}},
+      {"cmdMerken", {pxRect(4800, 6840, 1815, 495), "Teilgleichung merken", 8.25, true, none}},
   });
 }
 
@@ -485,6 +488,9 @@ void HalfEquationWindowTest::newLabels_data() {
       {"lblZuschauerE", {pxRect(7560, 1920, 1335, 375), sans, 13.5, false, grey}},
       {"lblZuschauerP", {pxRect(7440, 4320, 1455, 375), sans, 13.5, false, grey}},
       {"lblIonen", {pxRect(240, 4920, 8655, 255), sans, 10, false, QColor(0, 0, 0)}},
+      {"lblOxidationGemerkt", {pxRect(240, 5280, 8655, 255), sans, 10, false, QColor(0, 0, 0)}},
+      {"lblReduktionGemerkt", {pxRect(240, 5520, 8655, 255), sans, 10, false, QColor(0, 0, 0)}},
+      {"lblRedoxgleichung", {pxRect(240, 5820, 8655, 735), sans, 10, true, QColor(0, 0, 0)}},
   });
 }
 
@@ -789,6 +795,65 @@ void HalfEquationWindowTest::mediumSetsUpTheStandingEquationAnew() {
   QVERIFY(fixture_->boxes.messages.empty());
 }
 
+// An oxidation and a reduction kept give the redox equation; a step of the
+// same kind replaces the kept one; kept steps stay through new educts,
+// "neue Gleichung" and a change of medium, and steps of two media say so.
+void HalfEquationWindowTest::keptStepsMakeTheRedoxEquation() {
+  openWindow();
+  auto& keep = *window_->findChild<QPushButton*>(QStringLiteral("cmdMerken"));
+  QCOMPARE(keep.text(), QStringLiteral("Teilgleichung merken"));
+  QVERIFY(!keep.isEnabled());
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("CrO4 2-"));  // no electrons
+  QVERIFY(!keep.isEnabled());
+  chooseEduct(QStringLiteral("Vanadium(III)-Ion"));
+  chooseProduct(QStringLiteral("V2O5)"));  // cannot be counted
+  QVERIFY(!keep.isEnabled());
+
+  chooseEduct(QStringLiteral("Eisen(II)-Ion"));
+  chooseProduct(QStringLiteral("Fe3+"));
+  keep.click();
+  QCOMPARE(label("lblOxidationGemerkt").text(), QStringLiteral("Oxidation: Fe2+ -> Fe3+ + e-"));
+  QCOMPARE(label("lblRedoxgleichung").text(), QString());
+  chooseEduct(QStringLiteral("Permanganat-Ion"));
+  chooseProduct(QStringLiteral("Mn2+"));
+  keep.click();
+  QCOMPARE(label("lblReduktionGemerkt").text(),
+           QStringLiteral("Reduktion: MnO4 - + 8 H3O+ + 5 e- -> Mn2+ + 12 H2O"));
+  QCOMPARE(label("lblRedoxgleichung").text(),
+           QStringLiteral("Redoxgleichung (5 x Oxidation, 1 x Reduktion): 5 Fe2+ + MnO4 - + "
+                          "8 H3O+ -> 5 Fe3+ + Mn2+ + 12 H2O"));
+  QVERIFY(keep.accessibleDescription().endsWith(
+      QStringLiteral("; Redoxgleichung aus 5 mal Oxidation und 1 mal Reduktion: 5 Fe2+ + "
+                     "MnO4 - + 8 H3O+ ergibt 5 Fe3+ + Mn2+ + 12 H2O")));
+
+  chooseEduct(QStringLiteral("Dichromat-Ion"));
+  chooseProduct(QStringLiteral("Cr3+"));
+  keep.click();
+  const QStringList kept = {"Oxidation: Fe2+ -> Fe3+ + e-",
+                            "Reduktion: Cr2O7 2- + 14 H3O+ + 6 e- -> 2 Cr3+ + 21 H2O",
+                            "Redoxgleichung (6 x Oxidation, 1 x Reduktion): 6 Fe2+ + Cr2O7 2- + "
+                            "14 H3O+ -> 6 Fe3+ + 2 Cr3+ + 21 H2O"};
+  const auto keptTexts = [this] {
+    return QStringList{label("lblOxidationGemerkt").text(), label("lblReduktionGemerkt").text(),
+                       label("lblRedoxgleichung").text()};
+  };
+  QCOMPARE(keptTexts(), kept);
+
+  window_->findChild<QPushButton*>(QStringLiteral("cmdNeu"))->click();
+  QVERIFY(!keep.isEnabled());
+  chooseMedium("cmdAlkalisch1");
+  chooseEduct(QStringLiteral("Eisen(II)-Ion"));
+  QCOMPARE(keptTexts(), kept);
+
+  chooseEduct(QStringLiteral("Permanganat-Ion"));
+  chooseProduct(QStringLiteral("MnO2"));
+  keep.click();
+  QCOMPARE(label("lblRedoxgleichung").text(),
+           QStringLiteral("Keine Redoxgleichung: Die Teilgleichungen sind für verschiedene "
+                          "Medien aufgestellt."));
+}
+
 void HalfEquationWindowTest::hauptfensterKeepsEverything() {
   openWindow();
   chooseEduct(QStringLiteral("Dichromat-Ion"));
@@ -1030,6 +1095,34 @@ void HalfEquationWindowTest::everyShippedPairBalances() {
   QCOMPARE(cutOff, QStringList());
   inTheWay.removeDuplicates();
   QCOMPARE(inTheWay, QStringList());
+}
+
+// The longest redox equation the shipped catalogue gives, of all the pairs
+// of its kept steps in either medium, wraps within its label.
+void HalfEquationWindowTest::longestRedoxEquationFitsItsLabel() {
+  QFile shipped(QStringLiteral(REDOX_SHIPPED_CATALOGUE));
+  QVERIFY(shipped.open(QIODevice::ReadOnly));
+  fixture_->folder.writeBytes(shipped.readAll());
+  openWindow();
+  auto* formelEin = window_->findChild<QLineEdit*>(QStringLiteral("FormelEin"));
+  const auto keep = [&](const QString& educt, const QString& product) {
+    QListWidget& compounds = list("List1");
+    for (int row = 0; row < compounds.count() && formelEin->text() != educt; ++row) {
+      compounds.setCurrentRow(row);
+    }
+    chooseProduct(product);
+    window_->findChild<QPushButton*>(QStringLiteral("cmdMerken"))->click();
+  };
+  keep(QStringLiteral("Cr3+"), QStringLiteral("K2Cr2O7"));
+  keep(QStringLiteral("Na2SO4"), QStringLiteral("S2O3 2-"));
+  const QLabel& equation = label("lblRedoxgleichung");
+  QCOMPARE(equation.text(),
+           QStringLiteral("Redoxgleichung (4 x Oxidation, 3 x Reduktion): 8 Cr3+ + 6 Na2SO4 + "
+                          "8 K+ + 39 H2O -> 4 K2Cr2O7 + 3 S2O3 2- + 12 Na+ + 26 H3O+"));
+  QVERIFY(equation.heightForWidth(equation.width()) <= equation.height());
+  for (const char* kept : {"lblOxidationGemerkt", "lblReduktionGemerkt"}) {
+    QVERIFY2(label(kept).geometry().right() < list("List2").geometry().left(), kept);
+  }
 }
 
 QTEST_MAIN(HalfEquationWindowTest)

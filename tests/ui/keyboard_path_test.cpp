@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "list_rows.h"
+#include "pupil_keys.h"
 #include "start_window_fixture.h"
 #include "ui/windows/start_window.h"
 #include "window_lookup.h"
@@ -15,33 +16,6 @@ namespace {
 const QStringList kCatalogue = {"Kaliumpermanganat#KMnO4", "Mangan(II)-Ion#Mn2+",
                                 "Dichromat-Ion#Cr2O7 2-", "Chrom(III)-Ion#Cr3+",
                                 "Sulfat-Ion#SO4 2-"};
-
-// Keys go where a pupil's keys go: to an open menu, else to the control with
-// the focus, else to the active window.
-QWidget* keyTarget() {
-  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-  if (QWidget* focus = QApplication::focusWidget()) return focus;
-  return QApplication::activeWindow();
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = keyTarget();
-  if (target == nullptr) qFatal("no window takes keys");
-  QTest::keyClick(target, key, modifiers);
-}
-
-void type(const QString& text) { QTest::keyClicks(keyTarget(), text); }
-
-// Alt puts the menu bar under the keyboard, its first entry chosen.
-void pressMenuKeys(std::initializer_list<Qt::Key> keys) {
-  press(Qt::Key_Alt);
-  for (const Qt::Key key : keys) press(key);
-}
-
-QString focusName() {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus == nullptr ? QString() : focus->objectName();
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/windows/half_equation_practice.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,6 +50,7 @@ HalfEquationPractice::HalfEquationPractice(QWidget& client, const PracticeLayout
   connect(check_, &QPushButton::clicked, this, &HalfEquationPractice::check);
   connect(solution_, &QPushButton::clicked, this, &HalfEquationPractice::giveSolution);
   connect(next_, &QPushButton::clicked, this, &HalfEquationPractice::nextTask);
+  for (QWidget* control : keyboardOrder()) control->installEventFilter(this);
   setVisible(false);
 }
 
@@ -78,6 +80,14 @@ void HalfEquationPractice::takeReturn() {
   } else {
     nextTask();
   }
+}
+
+bool HalfEquationPractice::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QObject::eventFilter(watched, event);
+  takeReturn();
+  return true;
 }
 
 std::vector<QWidget*> HalfEquationPractice::keyboardOrder() const {

@@ -50,13 +50,17 @@ class HalfEquationPractice : public QObject {
   bool start(const FormulaCatalogue& catalogue, Medium medium);
   void stop();
 
-  // Return checks a task that is open and draws the next after one that is over.
-  void takeReturn();
-
   // The way Tab goes: the boxes, the kind, the three commands.
   std::vector<QWidget*> keyboardOrder() const;
 
+ protected:
+  // Return, wherever the focus stands in the exercise, checks a task that is
+  // open and draws the next after one that is over; the menu bar keeps its
+  // own Return.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void takeReturn();
   void check();
   void giveSolution();
   void nextTask();

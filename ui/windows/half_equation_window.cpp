@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <array>
 #include <utility>
 
@@ -209,7 +208,7 @@ PracticeLayout practiceLayout() {
                     sansSerifFont(12),
                     QColor(0, 0, 0)},
       .score = {
-          QStringLiteral("lblPunkte"), {240, 6960, 2055, 255}, sansSerifFont(10), QColor(0, 0, 0)}};
+          QStringLiteral("lblPunkte"), {240, 6480, 4095, 255}, sansSerifFont(10), QColor(0, 0, 0)}};
 }
 
 const QString kPracticeCaption = QStringLiteral("Übung");
@@ -339,13 +338,6 @@ void frmGleichung::connectEvents() {
   connect(cmdAlkalisch1_, &QPushButton::clicked, this, [this] { chooseMedium(Medium::Alkaline); });
   connect(cmdNeu_, &QPushButton::clicked, this, &frmGleichung::startNewEquation);
   connect(cmdMerken_, &QPushButton::clicked, this, &frmGleichung::keepStandingStep);
-  // Return checks the pupil's equation wherever the focus stands in it.
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    auto* shortcut = new QShortcut(key, this);
-    shortcut->setEnabled(false);
-    connect(shortcut, &QShortcut::activated, &practice_, &HalfEquationPractice::takeReturn);
-    practiceKeys_.push_back(shortcut);
-  }
   connect(text1_, &HelpTextBox::clicked, text1_, &QWidget::hide);
 }
 
@@ -488,7 +480,6 @@ void frmGleichung::startPractice() {
   rowsBeforePractice_ = {educt, product};
   practising_ = true;
   menUebung_->setText(kEndPracticeCaption);
-  for (QShortcut* key : practiceKeys_) key->setEnabled(true);
 }
 
 // The window as it was before the exercise.
@@ -496,7 +487,6 @@ void frmGleichung::endPractice() {
   practice_.stop();
   practising_ = false;
   menUebung_->setText(kPracticeCaption);
-  for (QShortcut* key : practiceKeys_) key->setEnabled(false);
   educt_.restore(rowsBeforePractice_.first);
   product_.restore(rowsBeforePractice_.second);
   setEquationControlsShown(true);

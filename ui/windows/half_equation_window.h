@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "catalogue/formula_catalogue.h"
 #include "engine/formula_analysis.h"
@@ -22,7 +21,6 @@ class QLineEdit;
 class QListWidget;
 class QAction;
 class QPushButton;
-class QShortcut;
 
 namespace redox {
 
@@ -82,7 +80,6 @@ class frmGleichung : public WorkingWindow {
   std::optional<KeptHalfEquation> standingStep_;
   bool practising_ = false;
   std::pair<PanelSnapshot, PanelSnapshot> rowsBeforePractice_;
-  std::vector<QShortcut*> practiceKeys_;
   QAction* menUebung_ = nullptr;
   QPushButton* cmdSauer_ = nullptr;
   QPushButton* cmdAlkalisch1_ = nullptr;
