@@ -107,6 +107,10 @@ HalfEquation buildHalfEquation(const EductSummary& educt, const FormulaAnalysis&
   return equation;
 }
 
-std::string countText(double count) { return " " + plainNumberText(count); }
+std::string countText(double count) {
+  std::string text(1, ' ');
+  text += plainNumberText(count);
+  return text;
+}
 
 }  // namespace redox

@@ -97,7 +97,9 @@ std::string sideByCountLine(const std::string& what, const std::string& educt,
 
 // "+3", "-2", and 0 without a sign.
 std::string signedCharge(std::int64_t charge) {
-  return charge > 0 ? "+" + std::to_string(charge) : std::to_string(charge);
+  std::string text = charge > 0 ? "+" : "";
+  text += std::to_string(charge);
+  return text;
 }
 
 }  // namespace

@@ -359,6 +359,26 @@ int main(int argc, char* argv[]) {
               peroxide);
   std::printf("  List2, product, set-up and display:        %8.3f ms\n", equation);
 
+  // The exercise: its first start finds the tasks in the whole catalogue,
+  // every start draws and shows the first task, and each further task is
+  // drawn and shown.
+  auto* practice = halfEquation->findChild<QAction*>(QStringLiteral("menUebung"));
+  auto* nextTask = halfEquation->findChild<QPushButton*>(QStringLiteral("cmdNaechste"));
+  const double firstStart = millisecondsOf([&] { practice->trigger(); });
+  practice->trigger();
+  std::vector<double> practiceStarts;
+  std::vector<double> tasks;
+  for (int run = 0; run < clickRuns; ++run) {
+    practiceStarts.push_back(millisecondsOf([&] { practice->trigger(); }));
+    tasks.push_back(millisecondsOf([&] { nextTask->click(); }));
+    practice->trigger();
+  }
+  std::printf("  first \"Übung\", the tasks found:            %8.3f ms\n", firstStart);
+  std::printf("  \"Übung\", first task shown:                %8.3f ms  (aim: under 5 ms)\n",
+              median(practiceStarts));
+  std::printf("  \"nächste Aufgabe\", drawn and shown:        %8.3f ms  (aim: under 5 ms)\n",
+              median(tasks));
+
   std::vector<double> exerciseStarts;
   for (int run = 0; run < runs; ++run) exerciseStarts.push_back(exerciseWindowStart(seams, path));
   start.findChild<QPushButton*>(QStringLiteral("cmdRZUe"))->click();

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/half_equation_tasks.h"
 #include "ui/platform/screen_reader.h"
 #include "ui/windows/exercise_boxes.h"
 
@@ -56,7 +55,10 @@ HalfEquationPractice::HalfEquationPractice(QWidget& client, const PracticeLayout
 
 bool HalfEquationPractice::start(const FormulaCatalogue& catalogue, Medium medium) {
   random_.seed();
-  exercise_ = HalfEquationExercise::start(halfEquationTasks(catalogue, medium), random_.next());
+  auto pool = pools_.find(medium);
+  if (pool == pools_.end())
+    pool = pools_.emplace(medium, halfEquationTasks(catalogue, medium)).first;
+  exercise_ = HalfEquationExercise::start(pool->second, random_.next());
   if (!exercise_) {
     boxes_.showMessage(noTasksMessage());
     return false;

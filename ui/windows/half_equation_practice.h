@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "catalogue/formula_catalogue.h"
 #include "engine/half_equation_exercise.h"
+#include "engine/half_equation_tasks.h"
 #include "ui/parts/answer_boxes.h"
 #include "ui/parts/formula_panel.h"
 #include "ui/platform/modal_boxes.h"
@@ -81,6 +83,9 @@ class HalfEquationPractice : public QObject {
   QLabel* judgement_;
   QLabel* score_;
   std::optional<HalfEquationExercise> exercise_;
+  // The catalogue does not change while the program runs: each medium's
+  // tasks are found once, at the first exercise in it.
+  std::map<Medium, std::vector<HalfEquationTask>> pools_;
 };
 
 }  // namespace redox
