@@ -586,6 +586,13 @@ class Stage:
             self.faults.append("the equation of a salt says nothing of its ions: " + sentence)
         self.expectations.after_last_key("after a product was chosen, with its ions", sentence)
 
+        self.keyboard.press("Tab")
+        keep = self.wait_for_focus(window, "Teilgleichung merken")
+        old = keep.description
+        self.keyboard.press("space")
+        kept = self.wait_for_new_description(keep, old)
+        self.expectations.after_last_key("after the step was kept", kept)
+
         self.keyboard.press("Tab", "Tab", "Tab")  # neue Gleichung, sauer, alkalisch
         for medium, key in (("Medium alkalisch", None), ("Medium sauer", "shift+Tab")):
             if key:
@@ -595,7 +602,7 @@ class Stage:
             wait_until(lambda: button.description == MEDIA[medium],
                        "the description '%s' of %s" % (MEDIA[medium], medium))
             self.expectations.after_last_key("after %s was pressed" % medium, MEDIA[medium])
-        self.keyboard.press("shift+Tab", "shift+Tab")  # neue Gleichung, Produkt
+        self.keyboard.press("shift+Tab", "shift+Tab", "shift+Tab")  # neue Gleichung, merken, Produkt
 
         self.keyboard.press("shift+Tab")
         self.wait_for_focus(window, "Edukt")
