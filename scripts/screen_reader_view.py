@@ -494,6 +494,15 @@ class Stage:
     def check_window(self, window):
         self.fault_if(naming_faults(window), "in " + window.name)
 
+    def heard_after(self, key, control, step):
+        """The control's new description after the key, which the pupil hears
+        before the next key."""
+        old = control.description
+        self.keyboard.press(key)
+        sentence = self.wait_for_new_description(control, old)
+        self.expectations.after_last_key(step, sentence)
+        return sentence
+
     def wait_for_new_description(self, control, old):
         return wait_until(lambda: control.description != old and control.description,
                           "a new description of " + control.name)
@@ -561,17 +570,11 @@ class Stage:
 
         self.keyboard.press("Tab", "Tab")
         products = self.wait_for_focus(window, "Produkt")
-        old = products.description
-        self.keyboard.press("space")
-        sentence = self.wait_for_new_description(products, old)
-        self.expectations.after_last_key("after a product was chosen", sentence)
+        self.heard_after("space", products, "after a product was chosen")
 
         self.keyboard.press("shift+Tab")
         compounds = self.wait_for_focus(window, "Edukt")
-        old = compounds.description
-        self.keyboard.press("Down")
-        sentence = self.wait_for_new_description(compounds, old)
-        self.expectations.after_last_key("after a compound was chosen", sentence)
+        self.heard_after("Down", compounds, "after a compound was chosen")
 
     def half_equation_window(self, window):
         educts = self.wait_for_focus(window, "Edukt")
@@ -579,19 +582,13 @@ class Stage:
         self.choose_row(educts, SALT_EDUCT)
         self.keyboard.press("Tab")
         products = self.wait_for_focus(window, "Produkt")
-        old = products.description
-        self.keyboard.press("space")
-        sentence = self.wait_for_new_description(products, old)
+        sentence = self.heard_after("space", products, "after a product was chosen, with its ions")
         if "als Ionen:" not in sentence:
             self.faults.append("the equation of a salt says nothing of its ions: " + sentence)
-        self.expectations.after_last_key("after a product was chosen, with its ions", sentence)
 
         self.keyboard.press("Tab")
         keep = self.wait_for_focus(window, "Teilgleichung merken")
-        old = keep.description
-        self.keyboard.press("space")
-        kept = self.wait_for_new_description(keep, old)
-        self.expectations.after_last_key("after the step was kept", kept)
+        self.heard_after("space", keep, "after the step was kept")
 
         self.keyboard.press("Tab", "Tab", "Tab")  # neue Gleichung, sauer, alkalisch
         for medium, key in (("Medium alkalisch", None), ("Medium sauer", "shift+Tab")):
