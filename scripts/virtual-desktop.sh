@@ -1,0 +1,38 @@
+# Sourced by the scripts that show the program on a screen nobody sees: a
+# virtual display (Xvfb) of its own with the window manager IceWM on it.
+# start_virtual_desktop FOLDER starts both, exports DISPLAY and leaves the
+# process ids in `desktop_pids` for end_virtual_desktop.
+
+desktop_pids=()
+
+start_virtual_desktop() {
+  local folder=$1 number_file=$1/display
+  mkdir -p "$folder"
+  : >"$number_file"
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$number_file" 2>/dev/null &
+  desktop_pids+=($!)
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    [[ -s $number_file ]] && break
+    sleep 0.1
+  done
+  [[ -s $number_file ]] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$(<"$number_file")
+  icewm >/dev/null 2>&1 &
+  desktop_pids+=($!)
+}
+
+end_virtual_desktop() {
+  local pid
+  for pid in "${desktop_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  desktop_pids=()
+}
+
+# The id of the first visible window whose title is $1 exactly, once one
+# shows, within $2 seconds.
+await_window() {
+  local title=$1 seconds=$2
+  timeout "$seconds" xdotool search --sync --onlyvisible --name "^$title\$" | sed -n 1p
+}
