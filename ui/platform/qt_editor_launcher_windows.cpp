@@ -1,13 +1,14 @@
 #include "ui/platform/qt_editor_launcher.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
+#include <string>
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace redox {
 namespace {
@@ -39,14 +40,29 @@ bool startWordPad(const QString& wordPad, const QFileInfo& catalogue) {
   return process.startDetached();
 }
 
+// The program Windows opens text files with, as Explorer starts it: the
+// file is named to Windows, no command line is put together here. Where that
+// fails, the program says so itself instead of a box of Windows'.
+bool openWithTextFileProgram(const QFileInfo& catalogue) {
+  const std::wstring file = QDir::toNativeSeparators(catalogue.absoluteFilePath()).toStdWString();
+  const std::wstring folder = QDir::toNativeSeparators(catalogue.absolutePath()).toStdWString();
+  SHELLEXECUTEINFOW open{};
+  open.cbSize = sizeof open;
+  open.fMask = SEE_MASK_FLAG_NO_UI;
+  open.lpVerb = L"open";
+  open.lpFile = file.c_str();
+  open.lpDirectory = folder.c_str();
+  open.nShow = SW_SHOWNOACTIVATE;
+  return ShellExecuteExW(&open) != FALSE;
+}
+
 }  // namespace
 
-// Without WordPad, the program Windows opens text files with.
 bool QtEditorLauncher::openCatalogue(const QString& path) {
   const QFileInfo catalogue(path);
   const QString wordPad = findWordPad();
   if (!wordPad.isEmpty() && startWordPad(wordPad, catalogue)) return true;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(catalogue.absoluteFilePath()));
+  return openWithTextFileProgram(catalogue);
 }
 
 }  // namespace redox
