@@ -64,8 +64,14 @@ click() {
   local window=$1 x=$2 y=$3 width=$4 height=$5
   xdotool mousemove --window "$window" $(((x + width / 2) / 15)) $(((y + height / 2) / 15 + 22)) click 1
 }
+# Waits for the window titled $1 and clicks a free spot of it, so that it has
+# the keyboard, as a pupil's click gives it; prints its id.
 window() {
-  await_window "$1" 120 || { echo "no window \"$1\"" >&2; exit 1; }
+  local id
+  id=$(await_window "$1" 120) || { echo "no window \"$1\"" >&2; exit 1; }
+  sleep "$pause"
+  xdotool mousemove --window "$id" 1000 700 click 1
+  echo "$id"
 }
 
 start=$(window Redox)

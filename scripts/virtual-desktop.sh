@@ -31,8 +31,17 @@ end_virtual_desktop() {
 }
 
 # The id of the first visible window whose title is $1 exactly, once one
-# shows, within $2 seconds.
+# shows, within $2 seconds. A search fails when a window it looks at goes
+# while it looks, as Wine's hidden windows do at start: it is asked again.
 await_window() {
-  local title=$1 seconds=$2
-  timeout "$seconds" xdotool search --sync --onlyvisible --name "^$title\$" | sed -n 1p
+  local title=$1 seconds=$2 found tries
+  for ((tries = 0; tries < seconds * 2; tries++)); do
+    found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | sed -n 1p) || true
+    if [[ -n $found ]]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 1
 }
