@@ -60,7 +60,7 @@ grep -q 'redox-lehrprogramm' "$WINEPREFIX/system.reg" ||
 
 echo "== starting the program from its Start-menu entry"
 wine_run start /unix "$start_menu_entry"
-await_window Redox 120 >/dev/null || fail "the start window did not appear"
+await_window "^Redox$" 120 >/dev/null || fail "the start window did not appear"
 cmp -s "$catalogue" data/Redox-F.txt ||
   fail "the user's working folder holds no copy of the shipped catalogue"
 wine_run taskkill /im redox.exe >/dev/null

@@ -64,7 +64,7 @@ click() {
   local window=$1 x=$2 y=$3 width=$4 height=$5
   xdotool mousemove --window "$window" $(((x + width / 2) / 15)) $(((y + height / 2) / 15 + 22)) click 1
 }
-# Waits for the window titled $1 and clicks a free spot of it, so that it has
+# Waits for the window whose title matches $1 and clicks a free spot of it, so that it has
 # the keyboard, as a pupil's click gives it; prints its id.
 window() {
   local id
@@ -74,7 +74,7 @@ window() {
   echo "$id"
 }
 
-start=$(window Redox)
+start=$(window "^Redox$")
 take start-window
 
 keys alt Down Return  # Datei, Edukte laden
@@ -86,14 +86,14 @@ take second-input-box
 keys Escape
 
 click "$start" 4680 6840 2175 495  # Oxidationszahl 2
-window Redoxzahl >/dev/null
+window "^Redoxzahl$" >/dev/null
 xdotool type --delay 100 K2Cr2O7
 keys Return Tab Tab space
 take oxidation-number-window
 keys alt Right Return  # Hauptfenster
 
 click "$start" 4440 5520 2895 615  # Redox-Gleichung
-window "Redox - Teilgleichung" >/dev/null
+window "^Redox - Teilgleichung$" >/dev/null
 keys k space Tab space
 take message-box
 keys Return
@@ -101,7 +101,7 @@ take half-equation-window
 keys alt Return  # Hauptfenster
 
 click "$start" 4440 4200 2895 615  # Oxidationszahl
-window Übung >/dev/null
+window "^.bung$" >/dev/null
 take exercise-window
 keys alt Return  # Aufgaben
 take question-box

@@ -30,13 +30,15 @@ end_virtual_desktop() {
   desktop_pids=()
 }
 
-# The id of the first visible window whose title is $1 exactly, once one
-# shows, within $2 seconds. A search fails when a window it looks at goes
-# while it looks, as Wine's hidden windows do at start: it is asked again.
+# The id of the first visible window whose title matches the regular
+# expression $1, once one shows, within $2 seconds. A search fails when a
+# window it looks at goes while it looks, as Wine's hidden windows do at
+# start: it is asked again. Wine gives titles in an encoding in which an
+# umlaut matches only ".".
 await_window() {
   local title=$1 seconds=$2 found tries
   for ((tries = 0; tries < seconds * 2; tries++)); do
-    found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | sed -n 1p) || true
+    found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | sed -n 1p) || true
     if [[ -n $found ]]; then
       echo "$found"
       return 0
