@@ -22,6 +22,9 @@ else
 fi
 [[ -f $installer ]] || { echo "no installer: $installer" >&2; exit 1; }
 
+# The program starts on the display, as on a desktop, not on the offscreen
+# platform of the test run's window tests.
+unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine
 cleanup() {

@@ -21,6 +21,9 @@ program=$(realpath "$1")
 pictures=$(realpath -m "$2")
 mkdir -p "$pictures"
 
+# The program starts on the display, as on a desktop, not on the offscreen
+# platform of the window tests.
+unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine
 program_pid=
@@ -41,7 +44,7 @@ else
   pause=2
   mkdir "$work/working"
   cp data/Redox-F.txt "$work/working/"
-  (cd "$work/working" && env -u QT_QPA_PLATFORM "$program") &
+  (cd "$work/working" && "$program") &
 fi
 program_pid=$!
 

@@ -31,18 +31,20 @@ end_virtual_desktop() {
 }
 
 # The id of the first visible window whose title matches the regular
-# expression $1, once one shows, within $2 seconds. A search fails when a
-# window it looks at goes while it looks, as Wine's hidden windows do at
-# start: it is asked again. Wine gives titles in an encoding in which an
-# umlaut matches only ".".
+# expression $1, once one shows, within $2 seconds. xdotool's search ignores
+# case ("redox" is the title of Qt's box that the program cannot start), so
+# its finds are matched again here. A search fails when a window it looks at
+# goes while it looks, as Wine's hidden windows do at start: it is asked
+# again. Wine gives titles in an encoding in which an umlaut matches only ".".
 await_window() {
-  local title=$1 seconds=$2 found tries
+  local title=$1 seconds=$2 id tries
   for ((tries = 0; tries < seconds * 2; tries++)); do
-    found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | sed -n 1p) || true
-    if [[ -n $found ]]; then
-      echo "$found"
-      return 0
-    fi
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+      if [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $title ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
     sleep 0.5
   done
   return 1
