@@ -12,19 +12,39 @@ CommandLineRequest readCommandLine(std::span<const char* const> arguments) {
   return CommandLineRequest::OpenStartWindow;
 }
 
-std::string helpText() {
+namespace {
+
+// The Windows program is called by its file's name; elsewhere the launcher
+// is called, which takes the program to its working folder. On Windows the
+// program goes there itself.
+#ifdef _WIN32
+std::string calledAs() { return "redox"; }
+
+std::string workingFolderText() {
+  return "speichert es in seinem Arbeitsordner\n  %APPDATA%\\" + std::string(commandName) + "\n";
+}
+#else
+std::string calledAs() { return std::string(commandName); }
+
+std::string workingFolderText() {
   const std::string command(commandName);
-  return "Aufruf: " + command +
+  return "speichert es im Ordner, in dem es gestartet wird. Der Befehl\n" + command +
+         " startet es in seinem Arbeitsordner\n  $XDG_DATA_HOME/" + command +
+         "\n(ohne XDG_DATA_HOME: ~/.local/share/" + command + ")\n";
+}
+#endif
+
+}  // namespace
+
+std::string helpText() {
+  return "Aufruf: " + calledAs() +
          " [Option]\n"
          "\n"
          "Lehrprogramm zu Redoxreaktionen: Oxidationszahlen, mögliche Produkte,\n"
          "Übungen zu Oxidationszahlen und Teilgleichungen für saure Lösung.\n"
          "\n"
-         "Ohne Option öffnet es das Startfenster. Den Katalog Redox-F.txt liest und\n"
-         "speichert es im Ordner, in dem es gestartet wird. Der Befehl\n" +
-         command + " startet es in seinem Arbeitsordner\n  $XDG_DATA_HOME/" + command +
-         "\n(ohne XDG_DATA_HOME: ~/.local/share/" + command +
-         ")\n"
+         "Ohne Option öffnet es das Startfenster. Den Katalog Redox-F.txt liest und\n" +
+         workingFolderText() +
          "und legt dort beim ersten Start eine Kopie des mitgelieferten Katalogs an;\n"
          "eine vorhandene Datei bleibt, wie sie ist.\n"
          "\n"

@@ -6,6 +6,10 @@
 #include "app/command_line.h"
 #include "ui/platform/application_setup.h"
 #include "ui/windows/start_window.h"
+#ifdef Q_OS_WIN
+#include "app/working_folder.h"
+#include "ui/platform/qt_modal_boxes.h"
+#endif
 
 namespace {
 
@@ -13,6 +17,12 @@ int openStartWindow(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QTranslator qtTexts;
   redox::setUpApplication(qtTexts);
+#ifdef Q_OS_WIN
+  if (const auto problem = redox::enterUsersWorkingFolder()) {
+    redox::QtModalBoxes().showMessage(*problem);
+    return 1;
+  }
+#endif
 
   redox::RedoxT startWindow;
   startWindow.show();

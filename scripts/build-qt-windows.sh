@@ -4,6 +4,7 @@
 # Debian's MinGW-w64 compiler, into a cache folder outside the repository:
 #
 #   scripts/build-qt-windows.sh          # prints the install folder at the end
+#   scripts/build-qt-windows.sh --check  # only says whether it is built
 #
 # The first run takes about an hour of processor time; every later run finds
 # the finished build and returns at once. An interrupted run goes on where it
@@ -12,6 +13,12 @@
 # configuration is never changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+check_only=false
+case ${1:-} in
+  --check) check_only=true ;;
+  "") ;;
+  *) echo "usage: $0 [--check]" >&2; exit 2 ;;
+esac
 repository=$PWD
 
 source_package=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
@@ -50,14 +57,21 @@ qt_options=(
 )
 
 # The finished build names the source, the patches and the options it was
-# made with; any other (a Debian update, a new patch) builds it anew.
+# made with; any other (a Debian update, a new patch) builds it anew. The
+# options name the toolchain file by its place in the repository, so that a
+# clone in another folder finds the same build finished.
+options_text=${qt_options[*]}
 recipe=$(
-  echo "$source_package $source_version ${qt_options[*]}"
+  echo "$source_package $source_version ${options_text//"$repository/"/}"
   cat /dev/null "${patches[@]}" | sha256sum
 )
 if [[ -f $prefix/.recipe ]] && [[ $(<"$prefix/.recipe") == "$recipe" ]]; then
   echo "$prefix"
   exit 0
+fi
+if $check_only; then
+  echo "Qt for Windows is not built in $prefix" >&2
+  exit 1
 fi
 
 step() { echo "== Qt for Windows: $*"; }
@@ -103,7 +117,13 @@ configure_qt() {
   touch "$work/build/.configured"
 }
 
+# What an interrupted run of the same recipe left goes on; what one of
+# another recipe left is of no use.
+if [[ ! -f $work/.recipe ]] || [[ $(<"$work/.recipe") != "$recipe" ]]; then
+  rm -rf "$work"
+fi
 mkdir -p "$work"
+echo "$recipe" >"$work/.recipe"
 rm -rf "$prefix"
 if [[ ! -e $work/source/.unpacked ]]; then
   step "fetching and unpacking Debian's $source_package $source_version"

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth valgrind
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils scrot
   dpkg-dev file lintian desktop-file-utils appstream
   dbus at-spi2-core python3-pyatspi orca icewm xdotool
 )

@@ -57,6 +57,13 @@ void writeWhere(const char* what) {
 void onDeath() { writeWhere("crashed or a sanitizer reported (see above)"); }
 #endif
 
+// Windows has no SIGBUS.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL,
+#ifdef SIGBUS
+                                 SIGBUS
+#endif
+};
+
 void onSignal(int signal) {
   writeWhere("crashed");
   std::signal(signal, SIG_DFL);
@@ -72,7 +79,7 @@ void reportOnCrash() {
 #ifdef REDOX_MONKEY_SANITIZED
   __sanitizer_set_death_callback(onDeath);
 #endif
-  for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, onSignal);
+  for (const int signal : kCrashSignals) std::signal(signal, onSignal);
 }
 
 void reportFailure(const char* what) { writeWhere(what); }

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
@@ -111,6 +113,13 @@ void setButtonColour(QPushButton& button, const QColor& colour) {
   QPalette palette = button.palette();
   palette.setColor(QPalette::Button, colour);
   button.setPalette(palette);
+#ifdef Q_OS_WIN
+  // Windows' own style draws every button in the system's theme and ignores
+  // the colour; Qt's plain Windows style paints it, on a bevel of its own.
+  QStyle* paintsColour = QStyleFactory::create(QStringLiteral("Windows"));
+  paintsColour->setParent(&button);
+  button.setStyle(paintsColour);
+#endif
 }
 
 }  // namespace redox

@@ -4,7 +4,8 @@
 
 namespace redox {
 
-// On Windows the word processor "wordpad"; elsewhere whatever the desktop
+// On Windows the word processor "wordpad", or where it is missing the
+// program Windows opens text files with; elsewhere whatever the desktop
 // opens text files with.
 class QtEditorLauncher final : public EditorLauncher {
  public:
