@@ -105,11 +105,19 @@ QString WindowsEditorTest::report() const {
 }
 
 // The editor runs on its own; its report comes when it has started.
+// The report can be seen a moment before it can be read: under Wine the
+// editor may still hold it when its name appears.
 QStringList WindowsEditorTest::awaitReport() const {
-  if (!QTest::qWaitFor([this] { return QFile::exists(report()); }, 30000)) return {};
-  QFile file(report());
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  QStringList lines;
+  QTest::qWaitFor(
+      [&] {
+        QFile file(report());
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        return true;
+      },
+      30000);
+  return lines;
 }
 
 void WindowsEditorTest::installWordPad() const {
