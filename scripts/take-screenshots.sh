@@ -67,8 +67,26 @@ click() {
   local window=$1 x=$2 y=$3 width=$4 height=$5
   xdotool mousemove --window "$window" $(((x + width / 2) / 15)) $(((y + height / 2) / 15 + 22)) click 1
 }
-# Waits for the window whose title matches $1 and clicks a free spot of it, so that it has
-# the keyboard, as a pupil's click gives it; prints its id.
+# Clicks the menu bar's entry that stands about $2 pixels from the left and,
+# given $3, the $3rd command of its menu, rows of about 22 pixels: the mouse,
+# since under Wine neither Alt alone nor the arrow keys reach the menus.
+menu() {
+  xdotool mousemove --window "$1" "$2" 10 click 1
+  sleep 1
+  if (($# > 2)); then
+    xdotool mousemove --window "$1" $(($2 + 40)) $((11 + 22 * $3)) click 1
+  fi
+}
+# Gives the keyboard to the box whose title matches $1 by a click into it:
+# IceWM leaves the keyboard with the window beneath when Wine opens a box.
+box() {
+  local id
+  id=$(await_window "$1" 60) || { echo "no box \"$1\"" >&2; exit 1; }
+  xdotool mousemove --window "$id" 10 10 click 1
+  sleep 1
+}
+# Waits for the window whose title matches $1 and clicks a free spot of it,
+# so that it has the keyboard, as a pupil's click gives it; prints its id.
 window() {
   local id
   id=$(await_window "$1" 120) || { echo "no window \"$1\"" >&2; exit 1; }
@@ -80,33 +98,35 @@ window() {
 start=$(window "^Redox$")
 take start-window
 
-keys alt Down Return  # Datei, Edukte laden
+menu "$start" 20 1  # Datei, Edukte laden
 take edit-list
-keys alt Down Down Return  # Datei, Edukt einfügen
+menu "$start" 20 2  # Datei, Edukt einfügen
 take input-box
+box "^Namen eingegeben$"
 keys Escape  # no name: the box for the formula follows
 take second-input-box
+box "^Formel eingegeben$"
 keys Escape
 
 click "$start" 4680 6840 2175 495  # Oxidationszahl 2
-window "^Redoxzahl$" >/dev/null
+redox=$(window "^Redoxzahl$")
 xdotool type --delay 100 K2Cr2O7
 keys Return Tab Tab space
 take oxidation-number-window
-keys alt Right Return  # Hauptfenster
+menu "$redox" 80  # Hauptfenster
 
 click "$start" 4440 5520 2895 615  # Redox-Gleichung
-window "^Redox - Teilgleichung$" >/dev/null
+equation=$(window "^Redox - Teilgleichung$")
 keys k space Tab space
 take message-box
 keys Return
 take half-equation-window
-keys alt Return  # Hauptfenster
+menu "$equation" 30  # Hauptfenster
 
 click "$start" 4440 4200 2895 615  # Oxidationszahl
-window "^.bung$" >/dev/null
+exercise=$(window "bung$")  # Übung
 take exercise-window
-keys alt Return  # Aufgaben
+menu "$exercise" 30  # Aufgaben
 take question-box
 keys Escape
 echo "$taken pictures in $pictures"

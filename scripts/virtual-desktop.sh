@@ -35,7 +35,8 @@ end_virtual_desktop() {
 # case ("redox" is the title of Qt's box that the program cannot start), so
 # its finds are matched again here. A search fails when a window it looks at
 # goes while it looks, as Wine's hidden windows do at start: it is asked
-# again. Wine gives titles in an encoding in which an umlaut matches only ".".
+# again. xdotool's search sees Wine's titles in another encoding than UTF-8:
+# a pattern for a title with an umlaut leaves the umlaut out.
 await_window() {
   local title=$1 seconds=$2 id tries
   for ((tries = 0; tries < seconds * 2; tries++)); do
