@@ -252,7 +252,7 @@ void HalfEquationWindowTest::controls_data() {
       {"lblProdukt", {pxRect(9240, 4800, 1575, 495), "  Produkt", 18, true, none}},
       {"List2", {pxRect(9000, 5280, 2415, 2010), "", 8.25, true, QColor(255, 192, 128)}},
       {"cmdNeu", {pxRect(6720, 6840, 1695, 495), "neue Gleichung", 8.25, true, none}},
-      {"cmdMerken", {pxRect(4800, 6840, 1815, 495), "Teilgleichung merken", 8.25, true, none}},
+      {"cmdMerken", {pxRect(4440, 6840, 2175, 495), "Teilgleichung merken", 8.25, true, none}},
   });
 }
 

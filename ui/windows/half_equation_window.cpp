@@ -197,11 +197,11 @@ PracticeLayout practiceLayout() {
            .reductionName = QStringLiteral("optReduktion"),
            .reduction = {2280, 360, 1455, 375},
            .kindFont = sansSerifFont(12)},
-      .check = {QStringLiteral("cmdPruefen"), QStringLiteral("prüfen"), {2400, 6840, 1095, 495}},
-      .solution = {QStringLiteral("cmdLoesung"), QStringLiteral("Lösung"), {3600, 6840, 1095, 495}},
+      .check = {QStringLiteral("cmdPruefen"), QStringLiteral("prüfen"), {1920, 6840, 1095, 495}},
+      .solution = {QStringLiteral("cmdLoesung"), QStringLiteral("Lösung"), {3120, 6840, 1095, 495}},
       .next = {QStringLiteral("cmdNaechste"),
                QStringLiteral("nächste Aufgabe"),
-               {4800, 6840, 1815, 495}},
+               {4440, 6840, 2175, 495}},
       .commandFont = smallFont(),
       .judgement = {QStringLiteral("lblUrteil"),
                     {240, 5280, 8655, 375},
@@ -298,7 +298,7 @@ void frmGleichung::addControls(QWidget& client) {
                       {6720, 6840, 1695, 495}, smallFont());
   cmdMerken_ =
       addButton(client, QStringLiteral("cmdMerken"), QStringLiteral("Teilgleichung merken"),
-                {4800, 6840, 1815, 495}, smallFont());
+                {4440, 6840, 2175, 495}, smallFont());
   cmdMerken_->setEnabled(false);
 }
 
