@@ -18,19 +18,6 @@ bool isSetAsTask(const BalancedHalfEquation& balanced) {
   return balanced.electrons.side != EquationSide::None && balanced.spectators.empty();
 }
 
-// The candidates are whole lines in slot order: each is found after the
-// one before it.
-std::vector<int> candidateSlots(const FormulaAnalysis& educt, const FormulaCatalogue& catalogue) {
-  std::vector<int> slots;
-  int slot = 0;
-  for (const std::string& line : findProductCandidates(educt, catalogue)) {
-    while (slot < catalogue.count() && catalogue.entry(slot).line != line) ++slot;
-    if (slot == catalogue.count()) break;
-    slots.push_back(slot++);
-  }
-  return slots;
-}
-
 bool isSamePair(const HalfEquationTask& a, const HalfEquationTask& b) {
   return a.educt == b.educt && a.product == b.product;
 }
@@ -43,7 +30,7 @@ std::vector<HalfEquationTask> halfEquationTasks(const FormulaCatalogue& catalogu
     const std::string& eductText = catalogue.entry(eductSlot).formula;
     const FormulaAnalysis educt = analyseFormula(eductText);
     if (isAnsweredInABox(educt)) continue;
-    for (const int productSlot : candidateSlots(educt, catalogue)) {
+    for (const int productSlot : findProductCandidateSlots(educt, catalogue)) {
       const std::string& productText = catalogue.entry(productSlot).formula;
       const FormulaAnalysis product = analyseFormula(productText);
       if (isAnsweredInABox(product)) continue;

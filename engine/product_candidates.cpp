@@ -55,16 +55,25 @@ class EductIdentity {
 
 }  // namespace
 
+std::vector<int> findProductCandidateSlots(const FormulaAnalysis& educt,
+                                           const FormulaCatalogue& catalogue) {
+  std::vector<int> slots;
+  if (educt.element.empty()) return slots;
+  const EductIdentity eductItself(educt);
+  for (int slot = 0; slot < catalogue.count(); ++slot) {
+    const std::string& formula = catalogue.entry(slot).formula;
+    if (holdsSymbol(formula, educt.element) && !eductItself.isWrittenAs(formula)) {
+      slots.push_back(slot);
+    }
+  }
+  return slots;
+}
+
 std::vector<std::string> findProductCandidates(const FormulaAnalysis& educt,
                                                const FormulaCatalogue& catalogue) {
   std::vector<std::string> candidates;
-  if (educt.element.empty()) return candidates;
-  const EductIdentity eductItself(educt);
-  for (int slot = 0; slot < catalogue.count(); ++slot) {
-    const CatalogueEntry& entry = catalogue.entry(slot);
-    if (holdsSymbol(entry.formula, educt.element) && !eductItself.isWrittenAs(entry.formula)) {
-      candidates.push_back(entry.line);
-    }
+  for (const int slot : findProductCandidateSlots(educt, catalogue)) {
+    candidates.push_back(catalogue.entry(slot).line);
   }
   return candidates;
 }

@@ -16,4 +16,9 @@ namespace redox {
 std::vector<std::string> findProductCandidates(const FormulaAnalysis& educt,
                                                const FormulaCatalogue& catalogue);
 
+// The same candidates as their catalogue slots, for whoever needs the entry
+// and not only its line.
+std::vector<int> findProductCandidateSlots(const FormulaAnalysis& educt,
+                                           const FormulaCatalogue& catalogue);
+
 }  // namespace redox

@@ -141,8 +141,8 @@ std::string equationSentence(const EquationReading& equation) {
   return sentence;
 }
 
-std::string mediumSentence(bool alkaline) {
-  return alkaline ? "Gewählt: alkalische Lösung" : "Gewählt: saure Lösung";
+std::string mediumSentence(Medium medium) {
+  return medium == Medium::Alkaline ? "Gewählt: alkalische Lösung" : "Gewählt: saure Lösung";
 }
 
 std::vector<std::string> imbalanceLines(const EquationImbalance& imbalance) {

@@ -51,7 +51,7 @@ struct EquationReading {
 std::string equationSentence(const EquationReading& equation);
 
 // The medium the window sets equations up for, as it is told.
-std::string mediumSentence(bool alkaline);
+std::string mediumSentence(Medium medium);
 
 // What does not balance, one line each, for the pupil who has to see it:
 // "Nicht ausgeglichen:", then "K: links 1, rechts 0" for each element that

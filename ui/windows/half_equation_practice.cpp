@@ -65,7 +65,7 @@ bool HalfEquationPractice::start(const FormulaCatalogue& catalogue, Medium mediu
   }
   answers_.setMedium(medium);
   setVisible(true);
-  showText(*score_, QString::fromStdString(scoreText(exercise_->score())));
+  showScore();
   showTask();
   return true;
 }
@@ -134,7 +134,7 @@ void HalfEquationPractice::giveSolution() {
 void HalfEquationPractice::nextTask() {
   if (!exercise_) return;
   exercise_->nextTask(random_.next());
-  showText(*score_, QString::fromStdString(scoreText(exercise_->score())));
+  showScore();
   showTask();
 }
 
@@ -155,9 +155,13 @@ void HalfEquationPractice::finishTask(const QString& sentence) {
   answers_.setReadOnly(true);
   check_->setEnabled(false);
   solution_->setEnabled(false);
-  showText(*score_, QString::fromStdString(scoreText(exercise_->score())));
+  showScore();
   next_->setFocus(Qt::OtherFocusReason);
   showJudgement(sentence);
+}
+
+void HalfEquationPractice::showScore() {
+  showText(*score_, QString::fromStdString(scoreText(exercise_->score())));
 }
 
 void HalfEquationPractice::showJudgement(const QString& sentence) {

@@ -51,6 +51,7 @@ class HalfEquationPractice : public QObject {
   // message, where it offers none.
   bool start(const FormulaCatalogue& catalogue, Medium medium);
   void stop();
+  bool running() const { return exercise_.has_value(); }
 
   // The way Tab goes: the boxes, the kind, the three commands.
   std::vector<QWidget*> keyboardOrder() const;
@@ -68,6 +69,7 @@ class HalfEquationPractice : public QObject {
   void nextTask();
   void showTask();
   void finishTask(const QString& sentence);
+  void showScore();
   void showJudgement(const QString& sentence);
   void setVisible(bool visible);
   void tell(const std::string& sentence);

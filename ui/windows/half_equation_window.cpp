@@ -361,49 +361,51 @@ void frmGleichung::analyseEduct() {
   terms_.clearAddedTermsOfNewEduct();
   educt_.clearCharge();
   list2_->clear();
-  eductAnalysed_ = false;
+  eductAnalysis_.reset();
   const std::string text = formelEin_->text().toStdString();
   if (text.empty()) return;
   eductAnalysis_ = analyseFormula(text, kKeptGroups);
-  educt_.showAnalysis(eductAnalysis_);
-  eductAnalysed_ = true;
-  list2_->addItems(offeredProductRows());
+  educt_.showAnalysis(*eductAnalysis_);
+  list2_->addItems(offeredProductRows(*eductAnalysis_));
 }
 
 // Only the products to which a half-equation can be set up in the medium.
-QStringList frmGleichung::offeredProductRows() const {
+QStringList frmGleichung::offeredProductRows(const FormulaAnalysis& educt) const {
   QStringList rows;
-  for (const std::string& line : findProductCandidates(eductAnalysis_, catalogue_)) {
-    const FormulaAnalysis product = analyseFormula(formulaOfLine(line), kKeptGroups);
-    if (canSetUpHalfEquation(eductAnalysis_, product, medium_)) {
-      rows << QString::fromStdString(line);
+  for (const int slot : findProductCandidateSlots(educt, catalogue_)) {
+    const CatalogueEntry& entry = catalogue_.entry(slot);
+    if (canSetUpHalfEquation(educt, analyseFormula(entry.formula, kKeptGroups), medium_)) {
+      rows << QString::fromStdString(entry.line);
     }
   }
   return rows;
 }
 
+// Products are listed only for an analysed educt.
 void frmGleichung::chooseProduct(int row) {
-  if (const QListWidgetItem* item = list2_->item(row)) showHalfEquation(item->text());
+  const QListWidgetItem* item = list2_->item(row);
+  if (item != nullptr && eductAnalysis_) showHalfEquation(*eductAnalysis_, item->text());
 }
 
 // The warning box is modal and comes while the product and its coefficients
 // already stand and the terms of the new equation do not yet. It comes only
 // where a formula cannot be counted: every other pair the list offers is set
 // up balanced.
-void frmGleichung::showHalfEquation(const QString& line) {
+void frmGleichung::showHalfEquation(const FormulaAnalysis& educt, const QString& line) {
   terms_.clearForNewProduct();
   product_.clearCharge();
-  const FormulaAnalysis product = analyseFormula(formulaOfLine(line.toStdString()), kKeptGroups);
+  const std::string productFormula(formulaOfLine(line.toStdString()));
+  const FormulaAnalysis product = analyseFormula(productFormula, kKeptGroups);
   product_.showAnalysis(product);
-  const auto setUp = setUpHalfEquation(eductAnalysis_, product, medium_, catalogue_);
+  const auto setUp = setUpHalfEquation(educt, product, medium_, catalogue_);
   const ShownHalfEquation equation = setUp ? setUp->equation : ShownHalfEquation{};
   terms_.showCoefficients(equation);
   if (setUp && setUp->warning) boxes_.showMessage(wrongEquationWarning(*setUp->warning));
   terms_.showTerms(equation);
   if (setUp && setUp->warning && !setUp->warning->balances()) terms_.markUnbalanced();
   standingProduct_ = line;
-  standingStep_ = KeptHalfEquation::keep(formelEin_->text().trimmed().toStdString(),
-                                         formulaOfLine(line.toStdString()), medium_);
+  standingStep_ =
+      KeptHalfEquation::keep(formelEin_->text().trimmed().toStdString(), productFormula, medium_);
   cmdMerken_->setEnabled(standingStep_.has_value());
   tellEquation();
 }
@@ -418,11 +420,11 @@ void frmGleichung::chooseMedium(Medium medium) {
   tellMedium(medium);
   if (medium == medium_) return;
   medium_ = medium;
-  if (!eductAnalysed_) return;
+  if (!eductAnalysis_) return;
   const std::optional<QString> standing = standingProduct_;
   forgetStandingEquation();
   list2_->clear();
-  list2_->addItems(offeredProductRows());
+  list2_->addItems(offeredProductRows(*eductAnalysis_));
   const QList<QListWidgetItem*> found =
       standing ? list2_->findItems(*standing, Qt::MatchExactly) : QList<QListWidgetItem*>{};
   if (!found.isEmpty()) {
@@ -437,7 +439,7 @@ void frmGleichung::chooseMedium(Medium medium) {
 
 void frmGleichung::tellMedium(Medium medium) {
   const std::array<QWidget*, 2> buttons{cmdSauer_, cmdAlkalisch1_};
-  tellScreenReader(QString::fromStdString(mediumSentence(medium == Medium::Alkaline)), buttons);
+  tellScreenReader(QString::fromStdString(mediumSentence(medium)), buttons);
 }
 
 // The rows, the kept educt, the medium and the kind of the last step stay,
@@ -459,7 +461,7 @@ void frmGleichung::keepStandingStep() {
 }
 
 void frmGleichung::togglePractice() {
-  if (practising_) {
+  if (practice_.running()) {
     endPractice();
   } else {
     startPractice();
@@ -478,14 +480,12 @@ void frmGleichung::startPractice() {
     return;
   }
   rowsBeforePractice_ = {educt, product};
-  practising_ = true;
   menUebung_->setText(kEndPracticeCaption);
 }
 
 // The window as it was before the exercise.
 void frmGleichung::endPractice() {
   practice_.stop();
-  practising_ = false;
   menUebung_->setText(kPracticeCaption);
   educt_.restore(rowsBeforePractice_.first);
   product_.restore(rowsBeforePractice_.second);

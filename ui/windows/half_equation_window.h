@@ -47,9 +47,9 @@ class frmGleichung : public WorkingWindow {
 
   void takeNewEduct();
   void analyseEduct();
-  QStringList offeredProductRows() const;
+  QStringList offeredProductRows(const FormulaAnalysis& educt) const;
   void chooseProduct(int row);
-  void showHalfEquation(const QString& line);
+  void showHalfEquation(const FormulaAnalysis& educt, const QString& line);
   void chooseMedium(Medium medium);
   void tellMedium(Medium medium);
   void startNewEquation();
@@ -69,16 +69,15 @@ class frmGleichung : public WorkingWindow {
   EquationTerms terms_;
   KeptSteps kept_;
   HalfEquationPractice practice_;
-  // What every equation until the next educt starts from.
-  FormulaAnalysis eductAnalysis_;
-  bool eductAnalysed_ = false;
+  // What every equation until the next educt starts from; none while no
+  // educt is analysed.
+  std::optional<FormulaAnalysis> eductAnalysis_;
   Medium medium_ = Medium::Acidic;
   // The product line whose equation stands, set up anew when the medium
   // changes; none after a new educt or "neue Gleichung".
   std::optional<QString> standingProduct_;
   // The standing equation as a step that can be kept; none without electrons.
   std::optional<KeptHalfEquation> standingStep_;
-  bool practising_ = false;
   std::pair<PanelSnapshot, PanelSnapshot> rowsBeforePractice_;
   QAction* menUebung_ = nullptr;
   QPushButton* cmdSauer_ = nullptr;
