@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -758,6 +759,16 @@ void HalfEquationWindowTest::mediumButtons() {
            (QStringList{"", " Reduktion ", " +  5 e- ", "", " +  8  H3O+ ", "", "", "+  12  H2O"}));
   QCOMPARE(label("lblOHP").text(), QString());
   QVERIFY(fixture_->boxes.messages.empty());
+
+  // Where a button needs a style of its own to show its colour (Windows),
+  // it gets one, not one more for every press.
+  for (int press = 0; press < 5; ++press) {
+    chooseMedium("cmdAlkalisch1");
+    chooseMedium("cmdSauer");
+  }
+  for (const QPushButton* button : {sauer, alkalisch}) {
+    QVERIFY(button->findChildren<QStyle*>().size() <= 1);
+  }
 }
 
 // A change of medium offers the products anew and sets up the equation that

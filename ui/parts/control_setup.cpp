@@ -116,6 +116,8 @@ void setButtonColour(QPushButton& button, const QColor& colour) {
 #ifdef Q_OS_WIN
   // Windows' own style draws every button in the system's theme and ignores
   // the colour; Qt's plain Windows style paints it, on a bevel of its own.
+  // The button gets that style once, however often its colour changes.
+  if (button.findChild<QStyle*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) return;
   QStyle* paintsColour = QStyleFactory::create(QStringLiteral("Windows"));
   paintsColour->setParent(&button);
   button.setStyle(paintsColour);
