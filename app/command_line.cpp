@@ -41,7 +41,8 @@ std::string helpText() {
          " [Option]\n"
          "\n"
          "Lehrprogramm zu Redoxreaktionen: Oxidationszahlen, mögliche Produkte,\n"
-         "Übungen zu Oxidationszahlen und Teilgleichungen für saure Lösung.\n"
+         "Übungen zu Oxidationszahlen, Teilgleichungen für saure und alkalische\n"
+         "Lösung, Redoxgleichungen und Übungen zu Teilgleichungen.\n"
          "\n"
          "Ohne Option öffnet es das Startfenster. Den Katalog Redox-F.txt liest und\n" +
          workingFolderText() +
