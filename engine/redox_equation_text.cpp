@@ -50,11 +50,12 @@ std::string worded(const RedoxCombination& combination, const Wording& wording) 
   return text + equationLineText(equation.educts, equation.products, wording.arrow);
 }
 
-}  // namespace
-
+// The kind of a kept step as a word: "Oxidation", "Reduktion".
 std::string stepKindName(const KeptHalfEquation& step) {
   return step.kind() == RedoxKind::Oxidation ? "Oxidation" : "Reduktion";
 }
+
+}  // namespace
 
 std::string keptHalfEquationLabel(const KeptHalfEquation& step) {
   return stepKindName(step) + ": " + halfEquationLine(step);
@@ -63,10 +64,6 @@ std::string keptHalfEquationLabel(const KeptHalfEquation& step) {
 std::string keptHalfEquationSentence(const KeptHalfEquation& step) {
   return stepKindName(step) + mediumPhrase(step.medium()) + ": " +
          halfEquationLine(step, kSpokenArrow);
-}
-
-std::string redoxEquationLine(const RedoxEquation& equation) {
-  return equationLineText(equation.educts, equation.products);
 }
 
 std::string noRedoxEquationText(NoRedoxEquation reason) {

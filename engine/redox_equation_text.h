@@ -7,18 +7,12 @@
 
 namespace redox {
 
-// The kind of a kept step as a word: "Oxidation", "Reduktion".
-std::string stepKindName(const KeptHalfEquation& step);
-
 // "Oxidation: Fe2+ -> Fe3+ + e-"
 std::string keptHalfEquationLabel(const KeptHalfEquation& step);
 
 // The same for a screen reader: "Oxidation: Fe2+ ergibt Fe3+ + e-", with
 // "Reduktion in alkalischer Lösung: ..." where the step is set up for that.
 std::string keptHalfEquationSentence(const KeptHalfEquation& step);
-
-// "5 Fe2+ + MnO4 - + 8 H3O+ -> 5 Fe3+ + Mn2+ + 12 H2O"
-std::string redoxEquationLine(const RedoxEquation& equation);
 
 // Why there is no redox equation, as a German sentence:
 // "Zwei Oxidationen ergeben keine Redoxgleichung."
